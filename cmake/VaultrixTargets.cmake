@@ -1,0 +1,40 @@
+# Helpers that give every library, test and fuzz target the same settings.
+
+# vx_library(NAME <sources...>): a static library of our own code.
+function(vx_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${VX_WARNINGS})
+endfunction()
+
+# vx_test(NAME SOURCES <files...> LIBS <libs...>): a GoogleTest executable,
+# registered with CTest as one test (under Wine in the Windows build).
+function(vx_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  target_compile_options(${name} PRIVATE ${VX_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "VX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;VX_TEST_OUT=${CMAKE_BINARY_DIR}/test-artifacts")
+endfunction()
+
+# vx_fuzz(NAME SOURCE <file> LIBS <libs...>): a libFuzzer target, plus a short
+# CTest run over its seed corpus (tests/fuzz/corpus/NAME).
+function(vx_fuzz name)
+  if(NOT VX_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "SOURCE" "LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCE})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(seeds ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+  set(work ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DSEEDS=${seeds} -DWORK=${work}
+            -DSECONDS=$ENV{VX_FUZZ_SECONDS} -P ${PROJECT_SOURCE_DIR}/cmake/RunFuzzer.cmake)
+endfunction()

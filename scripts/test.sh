@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native tests with sanitizers, a
+# short run of each fuzz target, and the Windows tests under Wine and Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+start=$(date +%s)
+
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" native win64 win32
+
+source "$root/scripts/wine-env.sh"
+# One Wine server for the whole run saves a start-up per test.
+wineserver -p 60 >/dev/null 2>&1 || true
+
+status=0
+echo "== native tests (sanitizers, fuzz targets)"
+ctest --test-dir "$root/build/native" --output-on-failure -j 2 || status=1
+echo "== Windows tests (Wine)"
+ctest --test-dir "$root/build/win64" --output-on-failure || status=1
+
+echo "== done in $(( $(date +%s) - start )) s"
+exit $status

@@ -1,0 +1,2 @@
+object F: TGadgetForm
+end
