@@ -1,6 +1,7 @@
 # Warnings for our own code, and the sanitizers of the native build.
 option(VX_SANITIZE "Build the native code with AddressSanitizer and UBSan" ON)
 option(VX_FUZZ "Build libFuzzer targets (needs clang)" ON)
+option(VX_BENCHMARKS "Build the Google Benchmark programs (native, optimised)" OFF)
 
 set(VX_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 

@@ -38,3 +38,38 @@ function(vx_fuzz name)
     COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DSEEDS=${seeds} -DWORK=${work}
             -DSECONDS=$ENV{VX_FUZZ_SECONDS} -P ${PROJECT_SOURCE_DIR}/cmake/RunFuzzer.cmake)
 endfunction()
+
+# vx_benchmark(NAME SOURCES <files...> LIBS <libs...>): a Google Benchmark
+# executable, built only in the optimised native "bench" configuration and run
+# by scripts/bench.sh (speed is measured there, never by a test).
+function(vx_benchmark name)
+  if(WIN32 OR NOT VX_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# vx_portable_library(NAME <sources...>): a library of portable code (no
+# windows.h). Every one of them is linked into the portable tests, the fuzz
+# targets and the benchmarks.
+function(vx_portable_library name)
+  vx_library(${name} ${ARGN})
+  target_link_libraries(${name} PUBLIC vx_portable)
+  set_property(GLOBAL APPEND PROPERTY VX_PORTABLE_LIBS ${name})
+endfunction()
+
+# vx_tool(NAME SOURCES <files...> LIBS <libs...>): a command-line tool, built
+# natively and for Windows, landing in <build>/bin.
+function(vx_tool name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  target_compile_options(${name} PRIVATE ${VX_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()

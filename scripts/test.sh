@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 start=$(date +%s)
 
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" native win64 win32
+bash "$root/scripts/build.sh" native win64 win32 bench
 
 source "$root/scripts/wine-env.sh"
 # One Wine server for the whole run saves a start-up per test.
