@@ -8,7 +8,7 @@ packages=(
   g++ clang libclang-rt-14-dev llvm
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   mingw-w64-x86-64-dev mingw-w64-i686-dev binutils-mingw-w64
-  wine wine64 xvfb xauth x11-utils
+  wine wine64 fonts-wine xvfb xauth x11-utils
   googletest libgtest-dev libbenchmark-dev
   nasm nsis pxlib-dev libjpeg62-turbo-dev
   python3

@@ -33,7 +33,18 @@ vx_ensure_prefix() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       echo "creating the Wine prefix in $WINEPREFIX (once)" >&2
       wineboot --init >/dev/null 2>&1 || true
+      # Wine draws the window frames itself (there is no window manager on
+      # Xvfb), so frames, captions and caption buttons look as on Windows.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
       wineserver -w
+    fi
+    # Wine's own fonts (Marlett draws the caption buttons, MS Sans Serif is
+    # the forms' font) are not found in Debian's data folder by every Wine
+    # process, so the prefix gets them in its Fonts folder.
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    if [ -d /usr/share/wine/fonts ] && [ ! -e "$fonts/marlett.ttf" ]; then
+      mkdir -p "$fonts" && cp -n /usr/share/wine/fonts/*.ttf "$fonts"/ 2>/dev/null || true
     fi
   ) 9>"$WINEPREFIX.lock"
 }
