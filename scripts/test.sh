@@ -8,9 +8,10 @@ start=$(date +%s)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" native win64 win32 bench
 
+# The Wine server and its services run for the whole test run (saving a
+# start-up per test) and are stopped at the end.
 source "$root/scripts/wine-env.sh"
-# One Wine server for the whole run saves a start-up per test.
-wineserver -p 60 >/dev/null 2>&1 || true
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
 status=0
 echo "== native tests (sanitizers, fuzz targets)"

@@ -49,5 +49,24 @@ vx_ensure_prefix() {
   ) 9>"$WINEPREFIX.lock"
 }
 
+# Starts the Wine server and its services once, detached from the caller's
+# output: a service started by a test would keep the test's output pipe open
+# and CTest would wait for it forever.
+vx_services_running() {
+  local pid
+  for pid in $(pgrep -x 'winedevice.exe' 2>/dev/null); do
+    { tr '\0' '\n' < "/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+
+vx_ensure_services() {
+  if ! vx_services_running; then
+    wineserver -p </dev/null >/dev/null 2>&1
+    setsid wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+  fi
+}
+
 vx_ensure_display
 vx_ensure_prefix
+vx_ensure_services
