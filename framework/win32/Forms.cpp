@@ -3,6 +3,7 @@
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FormReader.h"
 #include "framework/portable/TypeInfo.h"
+#include "framework/win32/Menus.h"
 #include "framework/win32/StdCtrls.h"
 
 #include <commctrl.h>
@@ -17,8 +18,11 @@ const TEnumInfo BorderIconInfo{"TBorderIcon", {"biSystemMenu", "biMinimize", "bi
 const TEnumInfo PositionInfo{"TPosition",
                              {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
                               "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
+const TEnumInfo FormStyleInfo{"TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}};
 
-TApplication* Application = new TApplication(nullptr);  // lives as long as the process
+// Both live as long as the process.
+TApplication* Application = new TApplication(nullptr);
+TScreen* Screen = new TScreen(nullptr);
 
 void HandleExceptionFromWindow() { Application->HandleException(nullptr); }
 
@@ -41,12 +45,18 @@ const TClassInfo& TCustomForm::StaticClassInfo() {
             .Enum("BorderStyle", FormBorderStyleInfo, &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle)
             .Set("BorderIcons", BorderIconInfo, &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
             .Enum("Position", PositionInfo, &TCustomForm::Position, &TCustomForm::SetPosition)
+            .Enum("FormStyle", FormStyleInfo, &TCustomForm::FormStyle, &TCustomForm::SetFormStyle)
             .Property("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth)
             .Property("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight)
             .Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview)
+            .Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
+            .Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
             .Event("OnCreate", &TCustomForm::OnCreate)
             .Event("OnShow", &TCustomForm::OnShow)
+            .Event("OnHide", &TCustomForm::OnHide)
             .Event("OnDestroy", &TCustomForm::OnDestroy)
+            .Event("OnActivate", &TCustomForm::OnActivate)
+            .Event("OnDeactivate", &TCustomForm::OnDeactivate)
             .Event("OnClose", &TCustomForm::OnClose)
             .Build();
     return info;
@@ -60,10 +70,13 @@ const TClassInfo& TForm::StaticClassInfo() {
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
     // A form is hidden until its description says otherwise.
     TControl::SetVisible(false);
+    Screen->forms_.push_back(this);
 }
 
 TCustomForm::~TCustomForm() {
     Destroying();
+    auto& forms = Screen->forms_;
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (OnDestroy) OnDestroy(this);
     // The components go while the window still stands, each with its own window.
     DestroyComponents();
@@ -94,25 +107,50 @@ void TCustomForm::CreateParams(TCreateParams& params) {
             if (borderIcons_ & (1u << biMaximize)) params.Style |= WS_MAXIMIZEBOX;
         }
     }
+    if (formStyle_ == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
     // Forms belong to the hidden application window, as the framework has it.
     params.WndParent = Application->Handle();
 }
 
-int TCustomForm::ClientWidth() const {
-    if (HandleAllocated()) {
-        RECT r;
-        GetClientRect(const_cast<TCustomForm*>(this)->Handle(), &r);
-        return r.right;
+void TCustomForm::InitializeWnd() {
+    TWinControl::InitializeWnd();
+    if (menu_) {
+        ::SetMenu(HandleOrNull(), menu_->Handle());
+        menu_->SetWindowHandle(HandleOrNull());
     }
+}
+
+void TCustomForm::SetMenu(TMainMenu* value) {
+    if (menu_ == value) return;
+    if (menu_) menu_->SetWindowHandle(nullptr);
+    menu_ = value;
+    if (value) value->FreeNotification(this);
+    if (HandleAllocated()) {
+        ::SetMenu(HandleOrNull(), value ? value->Handle() : nullptr);
+        if (value) value->SetWindowHandle(HandleOrNull());
+        ApplyClientSize();
+    }
+}
+
+void TCustomForm::SetActiveControl(TWinControl* value) {
+    activeControl_ = value;
+    if (value && HandleAllocated() && Visible() && value->CanFocus()) value->SetFocus();
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    if (component == menu_) menu_ = nullptr;
+    if (component == activeControl_) activeControl_ = nullptr;
+}
+
+int TCustomForm::ClientWidth() const {
+    if (HandleAllocated()) return ClientRect().right;
     return clientWidth_ >= 0 ? clientWidth_ : width_;
 }
 
 int TCustomForm::ClientHeight() const {
-    if (HandleAllocated()) {
-        RECT r;
-        GetClientRect(const_cast<TCustomForm*>(this)->Handle(), &r);
-        return r.bottom;
-    }
+    if (HandleAllocated()) return ClientRect().bottom;
     return clientHeight_ >= 0 ? clientHeight_ : height_;
 }
 
@@ -128,14 +166,16 @@ void TCustomForm::SetClientHeight(int value) {
 
 // Turns the wanted client size into the window size the frame needs.
 void TCustomForm::ApplyClientSize() {
+    if (clientWidth_ < 0 && clientHeight_ < 0) return;
     HWND h = Handle();
     RECT frame{0, 0, std::max(clientWidth_, 0), std::max(clientHeight_, 0)};
-    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(h, GWL_STYLE)), GetMenu(h) != nullptr,
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(h, GWL_STYLE)), ::GetMenu(h) != nullptr,
                        DWORD(GetWindowLongPtrW(h, GWL_EXSTYLE)));
     int w = clientWidth_ >= 0 ? frame.right - frame.left : width_;
     int hgt = clientHeight_ >= 0 ? frame.bottom - frame.top : height_;
-    TControl::SetBounds(left_, top_, w, hgt);
-    SetWindowPos(h, nullptr, 0, 0, w, hgt, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // From now on the window size rules; a later Width or Height stands.
+    clientWidth_ = clientHeight_ = -1;
+    SetBounds(left_, top_, w, hgt);
 }
 
 void TCustomForm::CenterOnScreen() {
@@ -147,10 +187,15 @@ void TCustomForm::CenterOnScreen() {
 
 void TCustomForm::Show() {
     SetVisible(true);
-    SetForegroundWindow(Handle());
+    BringToFront();
+}
+
+void TCustomForm::BringToFront() {
+    if (HandleAllocated()) SetForegroundWindow(HandleOrNull());
 }
 
 void TCustomForm::SetVisible(bool value) {
+    bool was = Visible();
     TControl::SetVisible(value);
     if (InState(csLoading)) return;
     if (value) {
@@ -158,15 +203,22 @@ void TCustomForm::SetVisible(bool value) {
         HWND h = Handle();
         if (creating) {
             ApplyClientSize();
-            if (position_ == poScreenCenter || position_ == poDesktopCenter) CenterOnScreen();
+            if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter)
+                CenterOnScreen();
         }
         ShowWindow(h, SW_SHOW);
+        if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
     } else if (HandleAllocated()) {
-        ShowWindow(Handle(), SW_HIDE);
+        ShowWindow(HandleOrNull(), SW_HIDE);
+        if (was && OnHide) OnHide(this);
     }
 }
 
 void TCustomForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
     TCloseAction action = Application->MainForm() == this ? caFree : caHide;
     if (OnClose) OnClose(this, action);
     if (action == caNone) return;
@@ -178,7 +230,71 @@ void TCustomForm::Close() {
         ShowWindow(Handle(), SW_MINIMIZE);
     } else {
         Hide();
-        PostMessageW(Application->Handle(), WM_APP + 1, 0, reinterpret_cast<LPARAM>(this));  // freed from the loop
+        Release();
+    }
+}
+
+void TCustomForm::Release() {
+    if (HandleAllocated()) PostMessageW(HandleOrNull(), CM_RELEASE, 0, 0);
+    else delete this;
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || modal_) throw EComponentError("Cannot make a visible window modal");
+    // The other windows of the program wait while this one is open.
+    std::vector<HWND> disabled;
+    for (TCustomForm* form : Screen->forms_)
+        if (form != this && form->HandleAllocated() && IsWindowEnabled(form->HandleOrNull())) {
+            EnableWindow(form->HandleOrNull(), FALSE);
+            disabled.push_back(form->HandleOrNull());
+        }
+    modal_ = true;
+    modalResult_ = mrNone;
+    auto restore = [&] {
+        modal_ = false;
+        for (HWND h : disabled)
+            if (IsWindow(h)) EnableWindow(h, TRUE);
+        Hide();
+    };
+    try {
+        Show();
+        while (modalResult_ == mrNone && !Application->Terminated()) {
+            Application->HandleMessage();
+            if (modalResult_ != mrNone) {
+                // OnClose may keep the form open; only then does it end.
+                TCloseAction action = caHide;
+                if (OnClose) OnClose(this, action);
+                if (action == caNone) modalResult_ = mrNone;
+            }
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return modalResult_;
+}
+
+void TCustomForm::ClickButton(bool defaultButton) {
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TButton*>(Components(i));
+        if (button && (defaultButton ? button->Default() : button->Cancel()) && button->CanFocus()) {
+            button->Click();
+            return;
+        }
+    }
+}
+
+void TCustomForm::MenuCommand(TMessage& m) {
+    if (TMenuItem* item = TMenuItem::FindByCommand(LOWORD(m.WParam))) item->Click();
+}
+
+void TCustomForm::Activation(TMessage& m) {
+    if (m.Msg != WM_ACTIVATE) return;
+    if (LOWORD(m.WParam) != WA_INACTIVE) {
+        if (OnActivate) OnActivate(this);
+    } else if (OnDeactivate) {
+        OnDeactivate(this);
     }
 }
 
@@ -187,15 +303,37 @@ void TCustomForm::WndProc(TMessage& m) {
     case WM_CLOSE:
         Close();
         return;
+    case CM_RELEASE:
+        delete this;
+        return;
     case WM_SHOWWINDOW:
         if (m.WParam && !shown_) {
             shown_ = true;
             if (OnShow) OnShow(this);
         }
         break;
+    case WM_ACTIVATE:
+        Activation(m);
+        break;
+    case WM_COMMAND:
+        // Enter and Esc arrive from the dialog manager as IDOK and IDCANCEL.
+        if (LOWORD(m.WParam) == IDOK && m.LParam == 0) return ClickButton(true);
+        if (LOWORD(m.WParam) == IDCANCEL && m.LParam == 0) return ClickButton(false);
+        if (m.LParam == 0 && HIWORD(m.WParam) == 0) {  // a menu item
+            MenuCommand(m);
+            return;
+        }
+        break;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+        if (TMenu::HandleOwnerDraw(m.Msg, m.LParam)) {
+            m.Result = TRUE;
+            return;
+        }
+        break;
     case WM_ERASEBKGND: {
         RECT r;
-        GetClientRect(Handle(), &r);
+        GetClientRect(HandleOrNull(), &r);
         HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
         FillRect(reinterpret_cast<HDC>(m.WParam), &r, brush);
         DeleteObject(brush);
@@ -204,6 +342,47 @@ void TCustomForm::WndProc(TMessage& m) {
     }
     }
     TWinControl::WndProc(m);
+}
+
+// ---- TScreen ------------------------------------------------------------
+
+const TClassInfo& TScreen::StaticClassInfo() {
+    static const TClassInfo info = TClassBuilder<TScreen>("TScreen", TComponent::StaticClassInfo())
+                                       .Object("HintFont", &TScreen::HintFont)
+                                       .Object("MenuFont", &TScreen::MenuFont)
+                                       .Object("IconFont", &TScreen::IconFont)
+                                       .Build();
+    return info;
+}
+
+TScreen::TScreen(TComponent* owner)
+    : TComponent(owner), hintFont_(new TFont), menuFont_(new TFont), iconFont_(new TFont) {
+    NONCLIENTMETRICSW metrics{sizeof metrics};
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        hintFont_->SetHandle(CreateFontIndirectW(&metrics.lfStatusFont));
+        menuFont_->SetHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+    }
+    LOGFONTW icon{};
+    if (SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof icon, &icon, 0))
+        iconFont_->SetHandle(CreateFontIndirectW(&icon));
+}
+
+TScreen::~TScreen() {
+    delete hintFont_;
+    delete menuFont_;
+    delete iconFont_;
+}
+
+TCustomForm* TScreen::ActiveForm() const {
+    HWND active = GetActiveWindow();
+    for (TCustomForm* form : forms_)
+        if (form->HandleAllocated() && form->HandleOrNull() == active) return form;
+    return nullptr;
+}
+
+void TScreen::SetCursor(TCursor value) {
+    cursor_ = value;
+    ::SetCursor(CursorHandle(value == crDefault ? crArrow : value));
 }
 
 // ---- TApplication -------------------------------------------------------
@@ -219,9 +398,11 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 
 namespace {
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_APP + 1) {  // a form closed with caFree
-        delete reinterpret_cast<TCustomForm*>(lParam);
-        return 0;
+    try {
+        // Pop-up menus belong to this window: their owner-drawn items are drawn here.
+        if ((msg == WM_MEASUREITEM || msg == WM_DRAWITEM) && TMenu::HandleOwnerDraw(msg, lParam)) return TRUE;
+    } catch (...) {
+        HandleExceptionFromWindow();
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
@@ -229,10 +410,12 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
 
 void TApplication::Initialize() {
     if (handle_) return;
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
     RegisterGraphicsIdents();
+    RegisterGraphicsClasses();
     RegisterStandardControls();
+    RegisterMenuClasses();
     WNDCLASSEXW wc{sizeof wc};
     wc.lpfnWndProc = ApplicationWindowProc;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -249,24 +432,60 @@ void TApplication::SetTitle(const String& value) {
     if (handle_) SetWindowTextW(handle_, AnsiToWide(value).c_str());
 }
 
-void TApplication::Run() {
-    MSG msg;
-    while (!terminated_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+// Menu shortcuts of the form the key is meant for, then the dialog keys
+// (Tab, Enter for the default button, Esc for the cancel button).
+bool TApplication::IsKeyMessage(MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN && msg.message != WM_CHAR &&
+        msg.message != WM_SYSCHAR && msg.message != WM_KEYUP)
+        return false;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    auto* form = dynamic_cast<TCustomForm*>(TWinControl::FromHandle(root));
+    if (!form) return false;
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && form->Menu()) {
+        TShiftState shift = (GetKeyState(VK_SHIFT) < 0 ? ssShift : 0) | (GetKeyState(VK_CONTROL) < 0 ? ssCtrl : 0) |
+                            (GetKeyState(VK_MENU) < 0 ? ssAlt : 0);
+        if (form->Menu()->IsShortCut(WORD(msg.wParam), shift)) return true;
+    }
+    return IsDialogMessageW(root, &msg) != FALSE;
+}
+
+bool TApplication::ProcessMessage(MSG& msg) {
+    if (msg.message == WM_QUIT) {
+        terminated_ = true;
+        return false;
+    }
+    if (!IsKeyMessage(msg)) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    terminated_ = true;
+    return true;
+}
+
+void TApplication::HandleMessage() {
+    MSG msg;
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
+        terminated_ = true;
+        return;
+    }
+    try {
+        ProcessMessage(msg);
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::Run() {
+    while (!terminated_) HandleMessage();
 }
 
 void TApplication::ProcessMessages() {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            terminated_ = true;
-            break;
+    while (!terminated_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        try {
+            ProcessMessage(msg);
+        } catch (...) {
+            HandleException(this);
         }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include "framework/win32/Controls.h"
 
+#include <vector>
+
 namespace vx {
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -18,6 +20,12 @@ using TBorderIcons = unsigned;
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
                  poMainFormCenter, poOwnerFormCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
+                       mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO;
+class TMainMenu;
+class TButton;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 class TCustomForm : public TWinControl {
@@ -43,14 +51,36 @@ class TCustomForm : public TWinControl {
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool value) { keyPreview_ = value; }
 
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle value) { formStyle_ = value; }
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* value);
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* value);
+
     void Show();
     void Hide() { SetVisible(false); }
+    // Runs OnClose and does what it decides (hide, free, minimize, nothing);
+    // closing the main form ends the program, closing a modal form ends it
+    // with mrCancel.
     void Close();
+    // Frees the form once the messages in the queue are handled.
+    void Release();
     void SetVisible(bool value) override;
+    void BringToFront();
+
+    // Shows the form, disables the other windows until ModalResult is set.
+    TModalResult ShowModal();
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult value) { modalResult_ = value; }
+    bool Modal() const { return modal_; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
     TNotifyEvent OnDestroy;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
     TCloseEvent OnClose;
 
 protected:
@@ -58,9 +88,15 @@ protected:
     void WndProc(TMessage& message) override;
     virtual String FormResourceName() const { return ClassName(); }
 
+    void Notification(TComponent* component, TOperation operation) override;
+    void InitializeWnd() override;
+
 private:
     void ApplyClientSize();
     void CenterOnScreen();
+    void ClickButton(bool defaultButton);
+    void MenuCommand(TMessage& m);
+    void Activation(TMessage& m);
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
@@ -68,6 +104,11 @@ private:
     int clientWidth_ = -1, clientHeight_ = -1;  // -1: not set, Width/Height rule
     bool keyPreview_ = false;
     bool shown_ = false;
+    bool modal_ = false;
+    TFormStyle formStyle_ = fsNormal;
+    TModalResult modalResult_ = mrNone;
+    TMainMenu* menu_ = nullptr;
+    TWinControl* activeControl_ = nullptr;
 };
 
 class TForm : public TCustomForm {
@@ -88,7 +129,40 @@ F* CreateForm(A&&... args) {
     return form;
 }
 
-extern const TEnumInfo FormBorderStyleInfo, BorderIconInfo, PositionInfo;
+extern const TEnumInfo FormBorderStyleInfo, BorderIconInfo, PositionInfo, FormStyleInfo;
+
+// The screen: the forms that exist, the cursor shown everywhere, and the
+// fonts of hints, menus and icon titles.
+class TScreen : public TComponent {
+    VX_CLASS(TScreen, TComponent)
+
+    explicit TScreen(TComponent* owner);
+    ~TScreen() override;
+
+    int FormCount() const { return int(forms_.size()); }
+    TCustomForm* Forms(int index) const { return forms_.at(size_t(index)); }
+    TCustomForm* ActiveForm() const;
+    int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+    int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+
+    // crDefault lets every control show its own cursor again.
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor value);
+
+    TFont* HintFont() const { return hintFont_; }
+    TFont* MenuFont() const { return menuFont_; }
+    TFont* IconFont() const { return iconFont_; }
+
+private:
+    friend class TCustomForm;
+    std::vector<TCustomForm*> forms_;
+    TCursor cursor_ = crDefault;
+    TFont* hintFont_;
+    TFont* menuFont_;
+    TFont* iconFont_;
+};
+
+extern TScreen* Screen;
 
 class TApplication : public TComponent {
     VX_CLASS(TApplication, TComponent)
@@ -105,6 +179,8 @@ class TApplication : public TComponent {
     // Runs the message loop until the main form closes or Terminate.
     void Run();
     void ProcessMessages();
+    // Waits for and handles one message.
+    void HandleMessage();
     void Terminate();
     bool Terminated() const { return terminated_; }
     // Frees every form; the program's main block calls it after Run.
@@ -115,13 +191,26 @@ class TApplication : public TComponent {
     void HandleException(TObject* sender);
     std::function<void(TObject* Sender, const std::exception& E)> OnException;
 
+    // Makes a form owned by the application; the first one made is the
+    // main form from the moment it exists (its creation handlers may close it).
     template <class F>
     void CreateForm(F*& reference) {
-        reference = vx::CreateForm<F>(this);
-        if (!mainForm_) mainForm_ = reference;
+        F* form = new F(this);
+        reference = form;
+        if (!mainForm_) mainForm_ = form;
+        try {
+            form->InitializeForm();
+        } catch (...) {
+            if (mainForm_ == form) mainForm_ = nullptr;
+            reference = nullptr;
+            delete form;
+            throw;
+        }
     }
 
 private:
+    bool ProcessMessage(MSG& msg);
+    bool IsKeyMessage(MSG& msg);
     HWND handle_ = nullptr;
     TCustomForm* mainForm_ = nullptr;
     String title_;

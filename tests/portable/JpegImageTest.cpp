@@ -1,67 +1,17 @@
 #include "framework/portable/JpegImage.h"
 
+#include "tests/portable/JpegTestUtil.h"
+
 #include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include <jpeglib.h>
 
 namespace vx {
 namespace {
 
-using TSamples = std::array<uint8_t, 4>;  // one pixel as the encoder takes it, unused tail ignored
+using test::EncodeJpeg;
+using test::TJpegSpec;
 using TBgr = std::array<uint8_t, 3>;
 
-struct TPicture {
-    int Width;
-    int Height;
-    J_COLOR_SPACE InputSpace;
-    J_COLOR_SPACE FileSpace;
-    int Components;
-    TSamples Left;   // the first eight columns
-    TSamples Right;  // the rest
-};
-
-// Encodes at quality 95 without chroma subsampling, so each 8 x 8 block of one
-// colour decodes to nearly that colour.
-std::vector<uint8_t> Encode(const TPicture& picture) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = picture.Width;
-    info.image_height = picture.Height;
-    info.input_components = picture.Components;
-    info.in_color_space = picture.InputSpace;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, picture.FileSpace);
-    for (int i = 0; i < info.num_components; ++i)
-        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(picture.Width * picture.Components);
-    for (int x = 0; x < picture.Width; ++x) {
-        const TSamples& samples = x < 8 ? picture.Left : picture.Right;
-        std::memcpy(&row[x * picture.Components], samples.data(), picture.Components);
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rowPointer = row.data();
-        jpeg_write_scanlines(&info, &rowPointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<uint8_t> jpeg(buffer, buffer + size);
-    std::free(buffer);
-    return jpeg;
-}
-
-const TPicture ColourBlocks{16, 8, JCS_RGB, JCS_YCbCr, 3, {200, 40, 20}, {30, 90, 220}};
+const TJpegSpec ColourBlocks{16, 8, JCS_RGB, JCS_YCbCr, 3, {200, 40, 20}, {30, 90, 220}};
 
 void ExpectPixels(const TRawImage& image, const TBgr& left, const TBgr& right) {
     constexpr int tolerance = 4;
@@ -80,7 +30,7 @@ void ExpectPixels(const TRawImage& image, const TBgr& left, const TBgr& right) {
 TEST(JpegImageTest, DecodesEveryColourModelToBgrRows) {
     struct TCase {
         const char* Name;
-        TPicture Picture;
+        TJpegSpec Picture;
         size_t Stride;
         TBgr Left, Right;
     };
@@ -93,7 +43,7 @@ TEST(JpegImageTest, DecodesEveryColourModelToBgrRows) {
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);
-        const std::vector<uint8_t> jpeg = Encode(test.Picture);
+        const std::vector<uint8_t> jpeg = EncodeJpeg(test.Picture);
         const TRawImage image = DecodeJpeg(jpeg.data(), jpeg.size());
         ASSERT_EQ(image.Width, test.Picture.Width);
         ASSERT_EQ(image.Height, test.Picture.Height);
@@ -127,7 +77,7 @@ std::vector<uint8_t> Prefix(const std::vector<uint8_t>& jpeg, size_t size) {
 }
 
 TEST(JpegImageTest, RefusesBadDataWithLibjpegsReason) {
-    const std::vector<uint8_t> jpeg = Encode(ColourBlocks);
+    const std::vector<uint8_t> jpeg = EncodeJpeg(ColourBlocks);
     struct TCase {
         const char* Name;
         std::vector<uint8_t> Data;

@@ -1,0 +1,61 @@
+#include "app/EncryptIt.h"
+
+#include "framework/portable/Streams.h"
+#include "framework/portable/SysUtils.h"
+
+namespace vx {
+
+namespace {
+
+constexpr uint16_t kMultiplier = 6708;
+constexpr uint16_t kAddend = 47492;
+
+uint16_t Advance(uint16_t key, uint8_t enciphered) { return uint16_t((key + enciphered) * kMultiplier + kAddend); }
+
+template <bool Encipher>
+void Transform(uint8_t* data, std::size_t size, uint16_t key) {
+    for (std::size_t i = 0; i < size; ++i) {
+        const uint8_t in = data[i];
+        const uint8_t out = uint8_t(in ^ (key >> 8));
+        data[i] = out;
+        key = Advance(key, Encipher ? out : in);
+    }
+}
+
+template <bool Encipher>
+void TransformFile(const String& source, const String& destination, uint16_t key) {
+    TMemoryStream content;
+    content.LoadFromFile(source);
+    Transform<Encipher>(content.Memory(), std::size_t(content.Size()), key);
+    ReplaceFile(destination, content.Memory(), std::size_t(content.Size()));
+}
+
+}  // namespace
+
+void EncipherBytes(uint8_t* data, std::size_t size, uint16_t key) { Transform<true>(data, size, key); }
+void DecipherBytes(uint8_t* data, std::size_t size, uint16_t key) { Transform<false>(data, size, key); }
+
+void EncipherFile(const String& source, const String& destination, uint16_t key) {
+    TransformFile<true>(source, destination, key);
+}
+
+void DecipherFile(const String& source, const String& destination, uint16_t key) {
+    TransformFile<false>(source, destination, key);
+}
+
+void ReplaceFile(const String& fileName, const void* data, std::size_t size) {
+    const String temporary = fileName + ".~new";
+    try {
+        TFileStream out(temporary, fmCreate);
+        out.WriteBuffer(data, size);
+    } catch (...) {
+        DeleteFile(temporary);
+        throw;
+    }
+    if (!RenameFile(temporary, fileName)) {
+        DeleteFile(temporary);
+        throw EFCreateError(Format("Cannot create file \"%s\". Access is denied.", fileName));
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,242 @@
+#include "BmpImage.h"
+
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace vx {
+
+namespace {
+
+constexpr size_t FileHeaderSize = 14;
+constexpr uint32_t CoreHeaderSize = 12;
+constexpr uint32_t InfoHeaderSize = 40;
+enum : uint32_t { BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitFields = 3, BiJpeg = 4, BiPng = 5, BiAlphaBitFields = 6 };
+
+[[noreturn]] void Invalid(const String& why) { throw EInvalidGraphic("Bitmap image is not valid: " + why); }
+
+// Little-endian reads, checked against the end of the data.
+class TReader {
+public:
+    TReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    uint32_t U32(size_t at) const { return U16(at) | uint32_t(U16(at + 2)) << 16; }
+    uint16_t U16(size_t at) const {
+        Need(at, 2);
+        return uint16_t(data_[at] | data_[at + 1] << 8);
+    }
+    void Need(size_t at, size_t count) const {
+        if (at > size_ || count > size_ - at) Invalid("the file ends inside its headers");
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+};
+
+// One colour channel of a bit-masked pixel, scaled to 0..255.
+class TChannel {
+public:
+    explicit TChannel(uint32_t mask) : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0) {
+        bits_ = mask ? unsigned(std::bit_width(mask >> shift_)) : 0;
+    }
+    uint8_t operator()(uint32_t pixel) const {
+        if (bits_ == 0) return 0;
+        const uint32_t value = (pixel & mask_) >> shift_;
+        if (bits_ >= 8) return uint8_t(value >> (bits_ - 8));
+        const uint32_t top = (1u << bits_) - 1;
+        return uint8_t((value * 255 + top / 2) / top);
+    }
+
+private:
+    uint32_t mask_;
+    unsigned shift_;
+    unsigned bits_ = 0;
+};
+
+struct THeader {
+    int64_t width = 0, height = 0;  // height < 0: rows top-down
+    unsigned bitCount = 0;
+    uint32_t compression = BiRgb;
+    uint32_t colours = 0;      // palette entries
+    size_t paletteAt = 0;      // offset of the palette
+    size_t paletteEntry = 4;   // bytes per palette entry
+    std::array<uint32_t, 4> masks{};  // red, green, blue, alpha
+    bool hasMasks = false;
+    size_t pixelsAt = 0;
+};
+
+THeader ReadHeader(const uint8_t* data, size_t size) {
+    const TReader in(data, size);
+    in.Need(0, FileHeaderSize + 4);
+    if (data[0] != 'B' || data[1] != 'M') Invalid("it does not start with \"BM\"");
+    THeader h;
+    h.pixelsAt = in.U32(10);
+    const uint32_t infoSize = in.U32(FileHeaderSize);
+    const size_t info = FileHeaderSize;
+    size_t afterInfo = 0;
+    if (infoSize == CoreHeaderSize) {
+        h.width = in.U16(info + 4);
+        h.height = in.U16(info + 6);
+        h.bitCount = in.U16(info + 10);
+        h.paletteEntry = 3;
+        afterInfo = info + CoreHeaderSize;
+    } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
+        in.Need(info, infoSize);
+        h.width = int32_t(in.U32(info + 4));
+        h.height = int32_t(in.U32(info + 8));
+        h.bitCount = in.U16(info + 14);
+        h.compression = in.U32(info + 16);
+        h.colours = in.U32(info + 32);
+        afterInfo = info + infoSize;
+        // Masks stand inside the larger headers, or right after the plain one.
+        const size_t maskCount = h.compression == BiAlphaBitFields ? 4 : h.compression == BiBitFields ? 3 : 0;
+        if (maskCount > 0) {
+            const size_t masksAt = infoSize > InfoHeaderSize ? info + InfoHeaderSize : afterInfo;
+            const size_t present = infoSize > InfoHeaderSize ? std::min<size_t>(4, (infoSize - InfoHeaderSize) / 4) : maskCount;
+            for (size_t i = 0; i < present; ++i) h.masks[i] = in.U32(masksAt + 4 * i);
+            if (infoSize == InfoHeaderSize) afterInfo += 4 * maskCount;
+            h.hasMasks = true;
+        }
+    } else {
+        Invalid(Format("its header size %u is not one of a bitmap", infoSize));
+    }
+
+    switch (h.compression) {
+        case BiRgb: break;
+        case BiRle8:
+        case BiRle4: Invalid("run-length compressed bitmaps are not supported");
+        case BiJpeg:
+        case BiPng: Invalid("bitmaps holding JPEG or PNG data are not supported");
+        case BiBitFields:
+        case BiAlphaBitFields:
+            if (h.bitCount != 16 && h.bitCount != 32) Invalid("bit masks need 16 or 32 bits per pixel");
+            break;
+        default: Invalid(Format("its compression %u is unknown", h.compression));
+    }
+    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 16 && h.bitCount != 24 &&
+        h.bitCount != 32)
+        Invalid(Format("%u bits per pixel are not supported", h.bitCount));
+    const int64_t rows = h.height < 0 ? -h.height : h.height;
+    if (h.width <= 0 || rows == 0 || h.width > MaxBmpSide || rows > MaxBmpSide)
+        Invalid(Format("its size of %d x %d pixels is out of range", h.width, h.height));
+
+    if (h.bitCount <= 8) {
+        const uint32_t most = 1u << h.bitCount;
+        if (h.colours > most) Invalid(Format("its palette of %u colours is larger than %u bits allow", h.colours, h.bitCount));
+        if (h.colours == 0) h.colours = most;
+        h.paletteAt = afterInfo;
+        in.Need(h.paletteAt, h.colours * h.paletteEntry);
+        afterInfo += h.colours * h.paletteEntry;
+    }
+    if (h.pixelsAt < FileHeaderSize + infoSize || h.pixelsAt > size)
+        Invalid(Format("its pixel offset %u lies outside the data", uint64_t(h.pixelsAt)));
+    return h;
+}
+
+void ReadIndexedRow(const uint8_t* src, uint8_t* dst, const THeader& h, const uint8_t* data) {
+    const unsigned bits = h.bitCount;
+    const unsigned perByte = 8 / bits;
+    const unsigned mask = (1u << bits) - 1;
+    for (int64_t x = 0; x < h.width; ++x, dst += 3) {
+        const unsigned shift = 8 - bits * unsigned(x % perByte + 1);
+        const unsigned index = (src[x / perByte] >> shift) & mask;
+        // An index past the palette draws black, as Windows does.
+        if (index >= h.colours) {
+            dst[0] = dst[1] = dst[2] = 0;
+            continue;
+        }
+        const uint8_t* colour = data + h.paletteAt + index * h.paletteEntry;
+        dst[0] = colour[0];
+        dst[1] = colour[1];
+        dst[2] = colour[2];
+    }
+}
+
+void ReadMaskedRow(const uint8_t* src, uint8_t* dst, const THeader& h, const std::array<TChannel, 4>& channels,
+                   size_t outBytes) {
+    const size_t inBytes = h.bitCount / 8;
+    for (int64_t x = 0; x < h.width; ++x, src += inBytes, dst += outBytes) {
+        uint32_t pixel = uint32_t(src[0]) | uint32_t(src[1]) << 8;
+        if (inBytes == 4) pixel |= uint32_t(src[2]) << 16 | uint32_t(src[3]) << 24;
+        dst[0] = channels[2](pixel);
+        dst[1] = channels[1](pixel);
+        dst[2] = channels[0](pixel);
+        if (outBytes == 4) dst[3] = channels[3](pixel);
+    }
+}
+
+}  // namespace
+
+TRawImage DecodeBmp(const uint8_t* data, size_t size) {
+    const THeader h = ReadHeader(data, size);
+    const uint64_t srcStride = (uint64_t(h.width) * h.bitCount + 31) / 32 * 4;
+    const int64_t rows = h.height < 0 ? -h.height : h.height;
+    if (srcStride * uint64_t(rows) > size - h.pixelsAt)
+        Invalid(Format("its pixels need %u bytes but only %u follow the headers", srcStride * uint64_t(rows),
+                       uint64_t(size - h.pixelsAt)));
+
+    TRawImage image;
+    image.Allocate(int(h.width), int(rows), h.bitCount == 32 ? 32 : 24);
+    const bool masked = h.bitCount == 16 || h.hasMasks;
+    std::array<uint32_t, 4> masks = h.masks;
+    if (h.bitCount == 16 && !h.hasMasks) masks = {0x7C00, 0x03E0, 0x001F, 0};
+    const std::array<TChannel, 4> channels{TChannel(masks[0]), TChannel(masks[1]), TChannel(masks[2]),
+                                           TChannel(masks[3])};
+    for (int64_t r = 0; r < rows; ++r) {
+        const uint8_t* src = data + h.pixelsAt + size_t(r) * srcStride;
+        uint8_t* dst = image.Row(int(h.height < 0 ? r : rows - 1 - r));
+        if (h.bitCount <= 8)
+            ReadIndexedRow(src, dst, h, data);
+        else if (masked)
+            ReadMaskedRow(src, dst, h, channels, image.BytesPerPixel());
+        else
+            std::copy(src, src + size_t(h.width) * image.BytesPerPixel(), dst);
+    }
+    return image;
+}
+
+namespace {
+
+void PutU16(std::vector<uint8_t>& out, unsigned v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeBmp(const TRawImage& image) {
+    if (image.Empty()) Invalid("an empty image cannot be written");
+    const size_t stride = (size_t(image.Width) * 3 + 3) & ~size_t{3};
+    const size_t pixelBytes = stride * size_t(image.Height);
+    const size_t offset = FileHeaderSize + InfoHeaderSize;
+    std::vector<uint8_t> out;
+    out.reserve(offset + pixelBytes);
+    out.push_back('B');
+    out.push_back('M');
+    PutU32(out, uint32_t(offset + pixelBytes));
+    PutU32(out, 0);
+    PutU32(out, uint32_t(offset));
+    PutU32(out, InfoHeaderSize);
+    PutU32(out, uint32_t(image.Width));
+    PutU32(out, uint32_t(image.Height));
+    PutU16(out, 1);
+    PutU16(out, 24);
+    PutU32(out, BiRgb);
+    PutU32(out, uint32_t(pixelBytes));
+    for (int i = 0; i < 4; ++i) PutU32(out, 0);  // resolution and palette counts
+    const size_t bytes = image.BytesPerPixel();
+    for (int y = image.Height; y-- > 0;) {
+        const uint8_t* src = image.Row(y);
+        for (int x = 0; x < image.Width; ++x, src += bytes) out.insert(out.end(), src, src + 3);
+        out.resize(out.size() + stride - size_t(image.Width) * 3, 0);
+    }
+    return out;
+}
+
+}  // namespace vx

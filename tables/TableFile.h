@@ -1,0 +1,43 @@
+// One file of an open table, held open without sharing so that no other
+// program changes it meanwhile (Windows honours the share mode; elsewhere the
+// file is simply open). Writes reach the disk only through Sync.
+#pragma once
+
+#include "framework/portable/Exception.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace vx::paradox {
+
+class TableFile {
+public:
+    // Opens an existing file for reading and writing. Raises EDatabaseError
+    // "Table is in use by another program: <name>" when another program
+    // holds it, or the stream layer's EFOpenError for other failures.
+    explicit TableFile(const String& fileName);
+    // Creates the file (replacing one of the same name) with these bytes, on disk.
+    static void Create(const String& fileName, const std::vector<uint8_t>& bytes);
+    ~TableFile();
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+
+    const String& FileName() const { return fileName_; }
+    std::vector<uint8_t> ReadAll();
+    // Raises EWriteError when the bytes cannot be written.
+    void WriteAt(uint64_t offset, const uint8_t* data, std::size_t size);
+    void SetSize(uint64_t size);
+    // Writes buffered bytes and asks the system to put them on the disk.
+    void Sync();
+
+private:
+    String fileName_;
+    std::FILE* file_ = nullptr;
+};
+
+// Makes a newly created or deleted name in the folder durable (no-op where
+// the system does that with the file itself).
+void SyncFolder(const String& folder);
+
+}  // namespace vx::paradox
