@@ -9,8 +9,9 @@ namespace vx::paradox {
 
 namespace {
 
-constexpr char kMagic[4] = {'V', 'X', 'J', '1'};
+constexpr char kMagic[4] = {'V', 'X', 'J', '2'};
 constexpr char kTrailer[4] = {'V', 'X', 'J', 'E'};
+constexpr std::size_t kHeaderSize = 4 + 8;  // magic, length of the entries
 constexpr std::size_t kEntryHeader = 1 + 1 + 8 + 4;
 constexpr std::size_t kTrailerSize = 4 + 4 + 8;
 
@@ -56,25 +57,27 @@ void Apply(const std::vector<JournalEntry>& entries, const std::vector<TableFile
 }  // namespace
 
 std::optional<std::vector<JournalEntry>> ParseJournal(const uint8_t* data, std::size_t size) {
-    if (size < sizeof kMagic + kTrailerSize || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;
-    const uint8_t* trailer = data + size - kTrailerSize;
+    if (size < kHeaderSize + kTrailerSize || std::memcmp(data, kMagic, sizeof kMagic) != 0) return std::nullopt;
+    const uint64_t length = GetU64(data + 4);
+    if (length > size - kHeaderSize - kTrailerSize) return std::nullopt;
+    const std::size_t end = kHeaderSize + std::size_t(length);
+    const uint8_t* trailer = data + end;
     if (std::memcmp(trailer, kTrailer, sizeof kTrailer) != 0) return std::nullopt;
-    if (GetU64(trailer + 8) != Checksum(data, size - kTrailerSize)) return std::nullopt;
+    if (GetU64(trailer + 8) != Checksum(data, end)) return std::nullopt;
     const std::size_t count = GetU32(trailer + 4);
     std::vector<JournalEntry> entries;
-    std::size_t pos = sizeof kMagic;
-    const std::size_t end = size - kTrailerSize;
+    std::size_t pos = kHeaderSize;
     while (pos < end) {
         if (end - pos < kEntryHeader) return std::nullopt;
         JournalEntry e;
         e.Target = data[pos];
         e.SetsSize = data[pos + 1] == 'S';
         e.Offset = GetU64(data + pos + 2);
-        const std::size_t length = GetU32(data + pos + 10);
+        const std::size_t entryLength = GetU32(data + pos + 10);
         pos += kEntryHeader;
-        if (length > end - pos) return std::nullopt;
-        e.Bytes.assign(data + pos, data + pos + length);
-        pos += length;
+        if (entryLength > end - pos) return std::nullopt;
+        e.Bytes.assign(data + pos, data + pos + entryLength);
+        pos += entryLength;
         entries.push_back(std::move(e));
     }
     if (entries.size() != count) return std::nullopt;
@@ -82,7 +85,8 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const uint8_t* data, std::
 }
 
 std::vector<uint8_t> BuildJournal(const std::vector<JournalTarget>& targets) {
-    std::vector<uint8_t> journal(kMagic, kMagic + sizeof kMagic);
+    std::vector<uint8_t> journal(kHeaderSize, 0);
+    std::memcpy(journal.data(), kMagic, sizeof kMagic);
     std::size_t count = 0;
     for (std::size_t t = 0; t < targets.size(); ++t) {
         FileImage* image = targets[t].Image;
@@ -97,6 +101,7 @@ std::vector<uint8_t> BuildJournal(const std::vector<JournalTarget>& targets) {
         }
     }
     if (count == 0) return {};
+    PutU64(journal.data() + 4, journal.size() - kHeaderSize);
     journal.resize(journal.size() + kTrailerSize);
     uint8_t* trailer = journal.data() + journal.size() - kTrailerSize;
     std::memcpy(trailer, kTrailer, sizeof kTrailer);
@@ -105,15 +110,29 @@ std::vector<uint8_t> BuildJournal(const std::vector<JournalTarget>& targets) {
     return journal;
 }
 
-void CommitChanges(const String& journalName, const std::vector<JournalTarget>& targets) {
+Journal::~Journal() {
+    if (!file_) return;
+    file_.reset();
+    if (!pending_) DeleteFile(fileName_);
+}
+
+void Journal::Commit(const std::vector<JournalTarget>& targets) {
     const std::vector<uint8_t> journal = BuildJournal(targets);
     if (journal.empty()) return;
-    TableFile::Create(journalName, journal);
-    SyncFolder(ExtractFilePath(journalName));
+    if (!file_) {
+        file_ = std::make_unique<TableFile>(fileName_, TableFile::CreateNew());
+        SyncFolder(ExtractFilePath(fileName_));
+    }
+    file_->WriteAt(0, journal.data(), journal.size());
+    file_->Sync();
+    pending_ = true;
     std::vector<TableFile*> files;
     for (const JournalTarget& t : targets) files.push_back(t.File);
     Apply(*ParseJournal(journal.data(), journal.size()), files);
-    DeleteFile(journalName);
+    // Spent: a crash from here on finds nothing to replay (and replaying would change nothing).
+    static const uint8_t spent[sizeof kMagic] = {};
+    file_->WriteAt(0, spent, sizeof spent);
+    pending_ = false;
     for (const JournalTarget& t : targets)
         if (t.Image) t.Image->ChangesSaved();
 }

@@ -68,7 +68,9 @@ void Table::Load() {
     dbFile_ = std::make_unique<TableFile>(fileName_);
     if (FileExists(pxName)) pxFile_ = std::make_unique<TableFile>(pxName);
     if (FileExists(mbName)) mbFile_ = std::make_unique<TableFile>(mbName);
-    RecoverJournal(CompanionFile(fileName_, "JNL"), {dbFile_.get(), pxFile_.get(), mbFile_.get()});
+    const String journalName = CompanionFile(fileName_, "JNL");
+    RecoverJournal(journalName, {dbFile_.get(), pxFile_.get(), mbFile_.get()});
+    journal_ = std::make_unique<Journal>(journalName);
 
     data_ = std::make_unique<DataFile>(dbFile_->ReadAll(), fileName_);
     std::size_t offset = 0;
@@ -91,6 +93,7 @@ void Table::Load() {
 }
 
 void Table::Unload() {
+    journal_.reset();
     memo_.reset();
     index_.reset();
     data_.reset();
@@ -275,9 +278,9 @@ void Table::Commit() {
     try {
         data_->FlushHeader();
         if (index_) index_->ReplaceByUnits(BuildPrimaryIndex(*data_), std::size_t(data_->Header().BlockSize));
-        CommitChanges(CompanionFile(fileName_, "JNL"), {{dbFile_.get(), &data_->Image()},
-                                                         {pxFile_.get(), index_.get()},
-                                                         {mbFile_.get(), memo_ ? &memo_->Image() : nullptr}});
+        journal_->Commit({{dbFile_.get(), &data_->Image()},
+                          {pxFile_.get(), index_.get()},
+                          {mbFile_.get(), memo_ ? &memo_->Image() : nullptr}});
     } catch (...) {
         // What is in memory may now differ from the disk: read the files again
         // (which completes or discards the interrupted commit).

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "tables/DataFile.h"
+#include "tables/Journal.h"
 #include "tables/MemoFile.h"
 #include "tables/TableFile.h"
 
@@ -92,6 +93,7 @@ private:
 
     String fileName_;
     std::unique_ptr<TableFile> dbFile_, pxFile_, mbFile_;
+    std::unique_ptr<Journal> journal_;
     std::unique_ptr<DataFile> data_;
     std::unique_ptr<FileImage> index_;
     std::unique_ptr<MemoFile> memo_;

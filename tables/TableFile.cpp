@@ -60,6 +60,13 @@ TableFile::TableFile(const String& fileName) : fileName_(fileName) {
     throw EFOpenError(Format("Cannot open file \"%s\". %s", fileName, std::strerror(errno)));
 }
 
+TableFile::TableFile(const String& fileName, CreateNew) : fileName_(fileName) {
+    file_ = OpenExclusive(fileName, "w+b");
+    if (file_) return;
+    if (SharingViolation()) throw EDatabaseError("Table is in use by another program: " + fileName);
+    throw EFCreateError(Format("Cannot create file \"%s\". %s", fileName, std::strerror(errno)));
+}
+
 void TableFile::Create(const String& fileName, const std::vector<uint8_t>& bytes) {
     std::FILE* file = OpenExclusive(fileName, "wb");
     if (!file) {
@@ -109,7 +116,7 @@ void TableFile::Sync() {
 #ifdef _WIN32
     const bool ok = _commit(_fileno(file_)) == 0;
 #else
-    const bool ok = fsync(fileno(file_)) == 0;
+    const bool ok = fdatasync(fileno(file_)) == 0;
 #endif
     if (!ok) WriteFailed(fileName_);
 }

@@ -17,6 +17,9 @@ public:
     // "Table is in use by another program: <name>" when another program
     // holds it, or the stream layer's EFOpenError for other failures.
     explicit TableFile(const String& fileName);
+    // Creates the file empty (replacing one of the same name) and keeps it open.
+    struct CreateNew {};
+    TableFile(const String& fileName, CreateNew);
     // Creates the file (replacing one of the same name) with these bytes, on disk.
     static void Create(const String& fileName, const std::vector<uint8_t>& bytes);
     ~TableFile();
@@ -28,7 +31,8 @@ public:
     // Raises EWriteError when the bytes cannot be written.
     void WriteAt(uint64_t offset, const uint8_t* data, std::size_t size);
     void SetSize(uint64_t size);
-    // Writes buffered bytes and asks the system to put them on the disk.
+    // Writes buffered bytes and asks the system to put them on the disk
+    // (the content and what is needed to read it back, such as the size).
     void Sync();
 
 private:

@@ -591,7 +591,7 @@ void TWinControl::ReflectToChild(TMessage& m) {
 TControl* TWinControl::GraphicControlAt(POINT p) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         TControl* c = *it;
-        if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
+        if (!dynamic_cast<TGraphicControl*>(c) || !c->Visible()) continue;
         RECT r = c->BoundsRect();
         if (PtInRect(&r, p)) return c;
     }
@@ -601,7 +601,7 @@ TControl* TWinControl::GraphicControlAt(POINT p) const {
 // Mouse messages over a graphic child go to the child, in its coordinates;
 // a child that was pressed keeps the mouse until it is released.
 void TWinControl::RouteMouseToGraphic(TMessage& m) {
-    if (controls_.size() == tabList_.size()) return;  // no graphic children
+    if (controls_.size() == tabList_.size()) return;  // no children without a window
     POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
     TControl* target = graphicCapture_ ? graphicCapture_ : GraphicControlAt(p);
     if (m.Msg == WM_MOUSEMOVE && target != graphicUnderMouse_ && !graphicCapture_) {
@@ -633,7 +633,7 @@ void TWinControl::OwnPaint(TMessage& m) {
 
 void TWinControl::PaintControls(HDC dc) {
     for (TControl* c : controls_) {
-        if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
+        if (!dynamic_cast<TGraphicControl*>(c) || !c->Visible()) continue;
         RECT r = c->BoundsRect();
         if (!RectVisible(dc, &r)) continue;
         int saved = SaveDC(dc);

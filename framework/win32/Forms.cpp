@@ -3,6 +3,9 @@
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FormReader.h"
 #include "framework/portable/TypeInfo.h"
+#include "framework/win32/Buttons.h"
+#include "framework/win32/ComCtrls.h"
+#include "framework/win32/ExtCtrls.h"
 #include "framework/win32/Menus.h"
 #include "framework/win32/StdCtrls.h"
 
@@ -416,6 +419,9 @@ void TApplication::Initialize() {
     RegisterGraphicsClasses();
     RegisterStandardControls();
     RegisterMenuClasses();
+    RegisterExtControls();
+    RegisterButtonControls();
+    RegisterComControls();
     WNDCLASSEXW wc{sizeof wc};
     wc.lpfnWndProc = ApplicationWindowProc;
     wc.hInstance = GetModuleHandleW(nullptr);

@@ -143,6 +143,13 @@ void TCustomEdit::CreateParams(TCreateParams& params) {
     params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
+// What was set before the window existed goes to the new window.
+void TCustomEdit::InitializeWnd() {
+    TWinControl::InitializeWnd();
+    if (passwordChar_) SetPasswordChar(passwordChar_);
+    if (maxLength_) SetMaxLength(maxLength_);
+}
+
 void TCustomEdit::SetPasswordChar(char value) {
     passwordChar_ = value;
     if (HandleAllocated()) {

@@ -76,6 +76,7 @@ class TCustomEdit : public TWinControl {
 
 protected:
     void CreateParams(TCreateParams& params) override;
+    void InitializeWnd() override;
     void WndProc(TMessage& message) override;
     virtual void Change();
 

@@ -17,13 +17,16 @@ using namespace vx;
 
 constexpr int kRecords = 100000;
 
-// The folder with the register, made once for all benchmarks.
-const String& RegisterFolder() {
-    static const String folder = [] {
+// The folder with the register, made once for all benchmarks and removed at exit.
+struct Register {
+    String Folder;
+
+    Register() {
         const auto path = std::filesystem::temp_directory_path() / ("vx_bench_tables_" + std::to_string(getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
-        CreateVaultrixTables(path.string());
+        Folder = path.string();
+        CreateVaultrixTables(Folder);
         paradox::Table table((path / kRecordTableFile).string());
         table.BeginBatch();
         for (int i = 0; i < kRecords; ++i) {
@@ -37,10 +40,13 @@ const String& RegisterFolder() {
             table.Insert(values);
         }
         table.EndBatch();
-        std::atexit([] { std::filesystem::remove_all(RegisterFolder()); });
-        return path.string();
-    }();
-    return folder;
+    }
+    ~Register() { std::filesystem::remove_all(Folder); }
+};
+
+const String& RegisterFolder() {
+    static const Register made;
+    return made.Folder;
 }
 
 std::unique_ptr<TTable> OpenRegister() {

@@ -1,0 +1,335 @@
+#include "framework/win32/DBCtrls.h"
+
+#include "framework/portable/AnsiText.h"
+#include "framework/portable/TypeInfo.h"
+#include "framework/win32/Canvas.h"
+#include "framework/win32/Forms.h"
+
+namespace vx {
+
+// ---- TFieldEditBinding --------------------------------------------------
+
+TFieldEditBinding::TFieldEditBinding(TCustomEdit* edit, TComponent* owner) : edit_(edit), owner_(owner) {
+    link_.OnDataChange = [this](TObject*) { ShowField(); };
+    link_.OnActiveChange = [this](TObject*) { ShowField(); };
+    link_.OnUpdateData = [this](TObject*) {
+        if (TField* field = link_.Field()) field->SetText(edit_->Text());
+    };
+    link_.OnFocusControl = [this](TObject*) {
+        if (edit_->CanFocus()) edit_->SetFocus();
+    };
+}
+
+void TFieldEditBinding::SetDataSource(TDataSource* value) {
+    link_.SetDataSource(value);
+    if (value) value->FreeNotification(owner_);
+}
+
+void TFieldEditBinding::ShowField() {
+    TField* field = link_.Field();
+    showing_ = true;
+    try {
+        edit_->SetTextValue(field ? field->Text() : String());
+        if (edit_->HandleAllocated() && field && field->DataType() == ftString && edit_->MaxLength() == 0)
+            SendMessageW(edit_->HandleOrNull(), EM_LIMITTEXT, WPARAM(field->Size()), 0);
+    } catch (...) {
+        showing_ = false;
+        throw;
+    }
+    showing_ = false;
+    edit_->SetModified(false);
+}
+
+// The dataset goes into edit mode before a key changes the text, so the
+// text typed is never overwritten by the record it belongs to.
+bool TFieldEditBinding::BeginEdit() {
+    if (!link_.Field()) return false;
+    return link_.Edit();
+}
+
+bool TFieldEditBinding::Message(TMessage& m) {
+    switch (m.Msg) {
+    case WM_CHAR:
+        if ((m.WParam >= 32 || m.WParam == VK_BACK) && !BeginEdit()) {
+            MessageBeep(0);
+            return true;
+        }
+        break;
+    case WM_KEYDOWN:
+        if (m.WParam == VK_DELETE && !BeginEdit()) return true;
+        if (m.WParam == VK_ESCAPE && link_.Editing() && edit_->Modified()) {
+            ShowField();
+            edit_->SelectAll();
+            return true;
+        }
+        break;
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+        if (!BeginEdit()) return true;
+        break;
+    case CN_COMMAND:
+        if (HIWORD(m.WParam) == EN_CHANGE && !showing_) link_.Modified();
+        break;
+    case WM_KILLFOCUS:
+        link_.UpdateRecord();
+        break;
+    }
+    return false;
+}
+
+// ---- TDBEdit, TDBMemo ----------------------------------------------------
+
+const TClassInfo& TDBEdit::StaticClassInfo() {
+    static const TClassInfo info = TClassBuilder<TDBEdit>("TDBEdit", TCustomEdit::StaticClassInfo())
+                                       .Property("DataField", &TDBEdit::DataField, &TDBEdit::SetDataField)
+                                       .Property("DataSource", &TDBEdit::DataSource, &TDBEdit::SetDataSource)
+                                       .Creatable()
+                                       .Build();
+    return info;
+}
+
+TDBEdit::TDBEdit(TComponent* owner) : TCustomEdit(owner), binding_(this, this) {}
+
+TDBEdit::~TDBEdit() { binding_.SetDataSource(nullptr); }
+
+void TDBEdit::WndProc(TMessage& m) {
+    if (binding_.Message(m)) return;
+    TCustomEdit::WndProc(m);
+}
+
+void TDBEdit::Notification(TComponent* component, TOperation operation) {
+    TCustomEdit::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == DataSource()) binding_.SetDataSource(nullptr);
+}
+
+const TClassInfo& TDBMemo::StaticClassInfo() {
+    static const TClassInfo info = TClassBuilder<TDBMemo>("TDBMemo", TMemo::StaticClassInfo())
+                                       .Property("DataField", &TDBMemo::DataField, &TDBMemo::SetDataField)
+                                       .Property("DataSource", &TDBMemo::DataSource, &TDBMemo::SetDataSource)
+                                       .Creatable()
+                                       .Build();
+    return info;
+}
+
+TDBMemo::TDBMemo(TComponent* owner) : TMemo(owner), binding_(this, this) {}
+
+TDBMemo::~TDBMemo() { binding_.SetDataSource(nullptr); }
+
+void TDBMemo::WndProc(TMessage& m) {
+    if (binding_.Message(m)) return;
+    TMemo::WndProc(m);
+}
+
+void TDBMemo::Notification(TComponent* component, TOperation operation) {
+    TMemo::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == DataSource()) binding_.SetDataSource(nullptr);
+}
+
+// ---- TDBNavigator ---------------------------------------------------------
+
+const TEnumInfo NavigateBtnInfo{"TNavigateBtn", {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete",
+                                                 "nbEdit", "nbPost", "nbCancel", "nbRefresh"}};
+
+class TDBNavigator::Link : public TDataLink {
+public:
+    explicit Link(TDBNavigator* navigator) : navigator_(navigator) {}
+
+protected:
+    void ActiveChanged() override { navigator_->UpdateButtons(); }
+    void DataSetChanged() override { navigator_->UpdateButtons(); }
+    void EditingChanged() override { navigator_->UpdateButtons(); }
+
+private:
+    TDBNavigator* navigator_;
+};
+
+namespace {
+const char* const kDefaultHints[] = {"First record", "Prior record", "Next record", "Last record",
+                                     "Insert record", "Delete record", "Edit record", "Post edit",
+                                     "Cancel edit", "Refresh data"};
+
+// The glyph of each button, drawn once: a strip of the normal and the
+// disabled image on a magenta background, which the button leaves out.
+void DrawGlyph(TBitmap& strip, TNavigateBtn kind) {
+    const int s = 16;
+    strip.SetPixelFormat(pf24bit);
+    strip.SetSize(2 * s, s);
+    TCanvas& c = *strip.Canvas();
+    c.Brush()->SetColor(clFuchsia);
+    c.FillRect(RECT{0, 0, 2 * s, s});
+    for (int part = 0; part < 2; ++part) {
+        int x = part * s;
+        TColor ink = part ? clGray : clBlack;
+        c.Brush()->SetColor(ink);
+        c.Pen()->SetColor(ink);
+        auto poly = [&](std::initializer_list<POINT> pts) {
+            std::vector<POINT> moved;
+            for (POINT p : pts) moved.push_back(POINT{p.x + x, p.y});
+            c.Polygon(moved);
+        };
+        auto box = [&](int l, int t, int r, int b) { c.FillRect(RECT{x + l, t, x + r, b}); };
+        switch (kind) {
+        case nbFirst: box(4, 4, 6, 12); poly({{11, 4}, {11, 11}, {7, 8}}); break;
+        case nbPrior: poly({{10, 4}, {10, 11}, {6, 8}}); break;
+        case nbNext: poly({{6, 4}, {6, 11}, {10, 8}}); break;
+        case nbLast: poly({{5, 4}, {5, 11}, {9, 8}}); box(10, 4, 12, 12); break;
+        case nbInsert: box(7, 3, 9, 13); box(3, 7, 13, 9); break;
+        case nbDelete: box(3, 7, 13, 9); break;
+        case nbEdit: poly({{4, 11}, {12, 11}, {8, 5}}); break;
+        case nbPost: poly({{3, 8}, {5, 6}, {7, 8}, {11, 3}, {13, 5}, {7, 12}}); break;
+        case nbCancel:
+            poly({{3, 5}, {5, 3}, {13, 11}, {11, 13}});
+            poly({{11, 3}, {13, 5}, {5, 13}, {3, 11}});
+            break;
+        case nbRefresh:
+            c.Brush()->SetStyle(bsClear);
+            c.Pen()->SetWidth(2);
+            c.Ellipse(RECT{x + 3, 3, x + 13, 13});
+            c.Pen()->SetWidth(1);
+            c.Brush()->SetStyle(bsSolid);
+            c.Brush()->SetColor(clFuchsia);
+            box(9, 2, 14, 7);
+            c.Brush()->SetColor(ink);
+            poly({{9, 2}, {13, 2}, {13, 6}});
+            break;
+        }
+    }
+}
+}  // namespace
+
+const TClassInfo& TDBNavigator::StaticClassInfo() {
+    static const TClassInfo info =
+        TClassBuilder<TDBNavigator>("TDBNavigator", TPanel::StaticClassInfo())
+            .Property("ConfirmDelete", &TDBNavigator::ConfirmDelete, &TDBNavigator::SetConfirmDelete)
+            .Property("DataSource", &TDBNavigator::DataSource, &TDBNavigator::SetDataSource)
+            .Property("Flat", &TDBNavigator::Flat, &TDBNavigator::SetFlat)
+            .Object("Hints", &TDBNavigator::Hints, &TDBNavigator::SetHints)
+            .Set("VisibleButtons", NavigateBtnInfo, &TDBNavigator::VisibleButtons, &TDBNavigator::SetVisibleButtons)
+            .Creatable()
+            .Build();
+    return info;
+}
+
+TDBNavigator::TDBNavigator(TComponent* owner)
+    : TPanel(owner), link_ptr_(std::make_unique<Link>(this)), link_(*link_ptr_),
+      hints_(std::make_unique<TStringList>()) {
+    SetBevelOuter(bvNone);
+    SetCaption(String());
+    width_ = 241, height_ = 25;
+    for (int i = 0; i < 10; ++i) {
+        auto kind = TNavigateBtn(i);
+        auto* button = new TSpeedButton(this);
+        DrawGlyph(*button->Glyph(), kind);
+        button->SetNumGlyphs(2);
+        button->SetParent(this);
+        button->OnClick = [this, kind](TObject*) { BtnClick(kind); };
+        buttons_[size_t(i)] = button;
+    }
+    hints_->OnChange = [this](TObject*) { ApplyHints(); };
+    ApplyHints();
+    Layout();
+    UpdateButtons();
+}
+
+TDBNavigator::~TDBNavigator() {
+    Destroying();
+    link_.SetDataSource(nullptr);
+}
+
+void TDBNavigator::SetDataSource(TDataSource* value) {
+    link_.SetDataSource(value);
+    if (value) value->FreeNotification(this);
+    UpdateButtons();
+}
+
+void TDBNavigator::Notification(TComponent* component, TOperation operation) {
+    TPanel::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == link_.DataSource()) SetDataSource(nullptr);
+}
+
+void TDBNavigator::SetVisibleButtons(TButtonSet value) {
+    visibleButtons_ = value;
+    for (int i = 0; i < 10; ++i) buttons_[size_t(i)]->SetVisible((value & (1u << i)) != 0);
+    Layout();
+}
+
+void TDBNavigator::SetFlat(bool value) {
+    flat_ = value;
+    for (TSpeedButton* b : buttons_) b->SetFlat(value);
+}
+
+void TDBNavigator::ApplyHints() {
+    for (int i = 0; i < 10; ++i) {
+        String hint = i < hints_->Count() ? hints_->Get(i) : String();
+        buttons_[size_t(i)]->SetHint(hint.empty() ? String(kDefaultHints[i]) : hint);
+    }
+}
+
+void TDBNavigator::SetBounds(int left, int top, int width, int height) {
+    TPanel::SetBounds(left, top, width, height);
+    Layout();
+}
+
+void TDBNavigator::Loaded() {
+    TPanel::Loaded();
+    Layout();
+    UpdateButtons();
+}
+
+// The visible buttons share the width; the first ones take the pixels left over.
+void TDBNavigator::Layout() {
+    if (buttons_[0] == nullptr) return;
+    int count = 0;
+    for (TSpeedButton* b : buttons_) count += b->Visible() ? 1 : 0;
+    if (count == 0) return;
+    int each = width_ / count, extra = width_ % count, x = 0;
+    for (TSpeedButton* b : buttons_) {
+        if (!b->Visible()) continue;
+        int w = each + (extra-- > 0 ? 1 : 0);
+        b->SetBounds(x, 0, w, height_);
+        x += w;
+    }
+}
+
+void TDBNavigator::UpdateButtons() {
+    if (buttons_[0] == nullptr || InState(csDestroying)) return;
+    TDataSet* data = link_.Active() ? link_.DataSet() : nullptr;
+    bool canModify = data && data->CanModify();
+    bool editing = data && (data->State() == dsEdit || data->State() == dsInsert);
+    bool up = data && !data->Bof(), down = data && !data->Eof();
+    bool enabled[10] = {up, up, down, down, canModify, canModify && !data->IsEmpty(), canModify && !editing,
+                        canModify && editing, canModify && editing, data != nullptr};
+    for (int i = 0; i < 10; ++i) buttons_[size_t(i)]->SetEnabled(enabled[i]);
+}
+
+void TDBNavigator::BtnClick(TNavigateBtn button) {
+    TDataSet* data = link_.Active() ? link_.DataSet() : nullptr;
+    if (data) {
+        switch (button) {
+        case nbFirst: data->First(); break;
+        case nbPrior: data->Prior(); break;
+        case nbNext: data->Next(); break;
+        case nbLast: data->Last(); break;
+        case nbInsert: data->Insert(); break;
+        case nbDelete:
+            if (!confirmDelete_ || MessageBoxW(Application->Handle(), L"Delete record?", L"Confirm",
+                                               MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+                data->Delete();
+            break;
+        case nbEdit: data->Edit(); break;
+        case nbPost: data->Post(); break;
+        case nbCancel: data->Cancel(); break;
+        case nbRefresh: data->CheckBrowseMode(); break;
+        }
+    }
+    if (OnClick) OnClick(this, button);
+}
+
+void RegisterDataControls() {
+    for (const TClassInfo* c : {&TDBEdit::StaticClassInfo(), &TDBMemo::StaticClassInfo(),
+                                &TDBNavigator::StaticClassInfo(), &TDataSource::StaticClassInfo()})
+        RegisterClassInfo(*c);
+}
+
+}  // namespace vx

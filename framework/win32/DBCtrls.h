@@ -1,0 +1,129 @@
+// Controls bound to a field of a dataset through a data source.
+//
+//   TDBEdit       one-line editor of a field
+//   TDBMemo       multi-line editor of a (memo) field
+//   TDBNavigator  a row of buttons that moves through, inserts, deletes,
+//                 edits, posts and cancels records
+#pragma once
+
+#include "framework/portable/DataSet.h"
+#include "framework/win32/Buttons.h"
+#include "framework/win32/ExtCtrls.h"
+#include "framework/win32/StdCtrls.h"
+
+#include <array>
+
+namespace vx {
+
+// What the data-bound editors share: the field link and the rule that the
+// dataset enters edit mode before a key changes the text.
+class TFieldEditBinding {
+public:
+    TFieldEditBinding(TCustomEdit* edit, TComponent* owner);
+    TFieldDataLink& Link() { return link_; }
+    TDataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(TDataSource* value);
+    String DataField() const { return link_.FieldName(); }
+    void SetDataField(const String& value) { link_.SetFieldName(value); }
+    // Handles what concerns the binding; true when the message is consumed.
+    bool Message(TMessage& m);
+    // Whether the text is being set from the field (no edit, no modification).
+    bool Showing() const { return showing_; }
+
+private:
+    void ShowField();
+    bool BeginEdit();
+    TCustomEdit* edit_;
+    TComponent* owner_;
+    TFieldDataLink link_;
+    bool showing_ = false;
+};
+
+class TDBEdit : public TCustomEdit {
+    VX_CLASS(TDBEdit, TCustomEdit)
+
+    explicit TDBEdit(TComponent* owner);
+    ~TDBEdit() override;
+    TDataSource* DataSource() const { return binding_.DataSource(); }
+    void SetDataSource(TDataSource* value) { binding_.SetDataSource(value); }
+    String DataField() const { return binding_.DataField(); }
+    void SetDataField(const String& value) { binding_.SetDataField(value); }
+    TField* Field() const { return const_cast<TFieldEditBinding&>(binding_).Link().Field(); }
+
+protected:
+    void WndProc(TMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TFieldEditBinding binding_;
+};
+
+class TDBMemo : public TMemo {
+    VX_CLASS(TDBMemo, TMemo)
+
+    explicit TDBMemo(TComponent* owner);
+    ~TDBMemo() override;
+    TDataSource* DataSource() const { return binding_.DataSource(); }
+    void SetDataSource(TDataSource* value) { binding_.SetDataSource(value); }
+    String DataField() const { return binding_.DataField(); }
+    void SetDataField(const String& value) { binding_.SetDataField(value); }
+
+protected:
+    void WndProc(TMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TFieldEditBinding binding_;
+};
+
+enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
+using TButtonSet = unsigned;  // bit i is TNavigateBtn i
+extern const TEnumInfo NavigateBtnInfo;
+
+class TDBNavigator : public TPanel {
+    VX_CLASS(TDBNavigator, TPanel)
+
+    explicit TDBNavigator(TComponent* owner);
+    ~TDBNavigator() override;
+
+    TDataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(TDataSource* value);
+    TButtonSet VisibleButtons() const { return visibleButtons_; }
+    void SetVisibleButtons(TButtonSet value);
+    bool Flat() const { return flat_; }
+    void SetFlat(bool value);
+    // One hint per button, in button order; an empty line keeps the default.
+    TStrings* Hints() const { return hints_.get(); }
+    void SetHints(TStrings* value) { hints_->Assign(value); }
+    // Ask before deleting (the framework's own question).
+    bool ConfirmDelete() const { return confirmDelete_; }
+    void SetConfirmDelete(bool value) { confirmDelete_ = value; }
+
+    // Does what the button does, as a click on it would.
+    void BtnClick(TNavigateBtn button);
+    TSpeedButton* Button(TNavigateBtn button) const { return buttons_[button]; }
+    void SetBounds(int left, int top, int width, int height) override;
+
+    std::function<void(TObject* Sender, TNavigateBtn Button)> OnClick;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    class Link;
+    void Layout();
+    void UpdateButtons();
+    void ApplyHints();
+    std::unique_ptr<Link> link_ptr_;
+    TDataLink& link_;
+    std::array<TSpeedButton*, 10> buttons_{};
+    std::unique_ptr<TStringList> hints_;
+    TButtonSet visibleButtons_ = 0x3FF;
+    bool flat_ = false;
+    bool confirmDelete_ = true;
+};
+
+void RegisterDataControls();
+
+}  // namespace vx
