@@ -2,6 +2,7 @@
 
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
+#include "tables/TableFile.h"
 
 namespace vx {
 
@@ -43,19 +44,24 @@ void DecipherFile(const String& source, const String& destination, uint16_t key)
     TransformFile<false>(source, destination, key);
 }
 
+String ReplacementName(const String& fileName) { return fileName + ".~new"; }
+
 void ReplaceFile(const String& fileName, const void* data, std::size_t size) {
-    const String temporary = fileName + ".~new";
+    const String temporary = ReplacementName(fileName);
     try {
-        TFileStream out(temporary, fmCreate);
-        out.WriteBuffer(data, size);
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        paradox::TableFile::Create(temporary, std::vector<uint8_t>(bytes, bytes + size));
     } catch (...) {
         DeleteFile(temporary);
         throw;
     }
+    // The new content is on the disk before the old goes; a crash in between
+    // leaves both, and FinishReplacement sorts them out on the next run.
     if (!RenameFile(temporary, fileName)) {
         DeleteFile(temporary);
         throw EFCreateError(Format("Cannot create file \"%s\". Access is denied.", fileName));
     }
+    paradox::SyncFolder(ExtractFilePath(fileName));
 }
 
 }  // namespace vx

@@ -23,9 +23,11 @@ void DecipherBytes(uint8_t* data, std::size_t size, uint16_t key);
 void EncipherFile(const String& source, const String& destination, uint16_t key);
 void DecipherFile(const String& source, const String& destination, uint16_t key);
 
-// Writes the bytes to a temporary file in fileName's folder and renames it
-// over fileName, so that fileName holds either its old or its new content.
-// Raises EFCreateError or EWriteError; the temporary file does not stay.
+// Writes the bytes to the temporary file ReplacementName(fileName), puts it
+// on the disk and renames it over fileName, so that fileName holds either
+// its old or its new content. Raises EFCreateError or EWriteError; the
+// temporary file does not stay.
+String ReplacementName(const String& fileName);
 void ReplaceFile(const String& fileName, const void* data, std::size_t size);
 
 }  // namespace vx

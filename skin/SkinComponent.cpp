@@ -1,13 +1,14 @@
 #include "skin/SkinComponent.h"
 
-#include "framework/portable/AnsiText.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
+#include "framework/win32/Dialogs.h"
 #include "framework/win32/Forms.h"
 #include "skin/SkinManagerSeam.h"
+#include "skin/WinConvert.h"
 #include "skin/WinSkinStore.h"
 
-#include <cstring>
+#include <new>
 
 namespace vx {
 
@@ -59,14 +60,10 @@ const char* const DefaultSkin3rd[] = {
     "TLMDCalculatorEdit=edit",
 };
 
-void ShowMessageBox(const String& message) {
-    const String title = Application ? Application->Title() : String();
-    MessageBoxW(Application ? Application->Handle() : nullptr, AnsiToWide(message).c_str(),
-                AnsiToWide(title).c_str(), MB_OK | MB_ICONWARNING);
-}
+void ShowWarning(const String& message) { ShowMessageBox(message, MB_OK | MB_ICONWARNING); }
 
 TSkinMessageHandler& MessageHandler() {
-    static TSkinMessageHandler handler = ShowMessageBox;
+    static TSkinMessageHandler handler = ShowWarning;
     return handler;
 }
 
@@ -104,7 +101,6 @@ const TClassInfo& TSkinData::StaticClassInfo() {
 TSkinData::TSkinData(TComponent* owner)
     : TComponent(owner), skin3rd_(std::make_unique<TStringList>()), menuImages_(std::make_unique<TImageList>(nullptr)) {
     for (const char* line : DefaultSkin3rd) skin3rd_->Add(line);
-    elements_.OnMessage = ShowSkinMessage;
     try {
         menuImages_->LoadFromResourceName(GetModuleHandleW(nullptr), "TORVANEMENU", clWhite);
     } catch (const EResNotFound&) {
@@ -141,7 +137,14 @@ void TSkinData::SetSkinFile(const String& path) {
 bool TSkinData::LoadFile(const String& path) {
     TMemoryStream content;
     try {
-        content.LoadFromFile(path);
+        TFileStream file(path, fmOpenRead | fmShareDenyWrite);
+        // Real skins are tens of kilobytes; a file past what a skin may unpack
+        // to is refused before it is read into memory.
+        if (file.Size() > int64_t(LzhMaxDecodedSize)) {
+            ShowSkinMessage(Format("The skin file \"%s\" of %d bytes is larger than a skin can be", path, file.Size()));
+            return false;
+        }
+        content.LoadFromStream(file);
     } catch (const Exception& e) {
         ShowSkinMessage(e.Message());
         return false;
@@ -160,14 +163,22 @@ bool TSkinData::LoadSkinBlob(const uint8_t* bytes, size_t length) {
 
 bool TSkinData::LoadSkin() {
     loading_ = true;
-    bitmaps_.clear();
+    // Read into fresh elements, so that a skin failing half-way never mixes
+    // with the one windows may still be painted with.
+    TSkinElements loaded;
+    loaded.OnMessage = ShowSkinMessage;
     try {
-        if (!elements_.LoadSkin(blob_.Memory(), size_t(blob_.Size()))) return false;
+        if (!loaded.LoadSkin(blob_.Memory(), size_t(blob_.Size()))) return false;
     } catch (const Exception& e) {
-        // The elements read before the fault stay, but the mark keeps them from being applied.
         ShowSkinMessage("The skin could not be loaded: " + e.Message());
         return false;
+    } catch (const std::bad_alloc&) {
+        // Images of a hostile skin may ask for more memory than there is; the program goes on unskinned.
+        ShowSkinMessage("The skin could not be loaded: there is not enough memory for its images");
+        return false;
     }
+    bitmaps_.clear();
+    elements_ = std::move(loaded);
     faceBrush_.Attach(CreateSolidBrush(ColorToRGB(elements_.SkinColours[scButtonFace])));
     loading_ = false;
     return true;
@@ -192,10 +203,15 @@ void TSkinData::DefineProperties(TFiler& filer) {
 
 void TSkinData::ReadSkinStream(TStream& stream) {
     int32_t count = 0;
-    stream.ReadBuffer(&count, sizeof count);
-    if (count <= 0) return;
-    if (count > stream.Size() - stream.Position())
-        throw EReadError(Format("The skin stream announces %d bytes but holds fewer", count));
+    // A value too short to hold its count holds no skin either.
+    if (stream.Read(&count, sizeof count) != sizeof count || count <= 0) return;
+    const int64_t held = stream.Size() - stream.Position();
+    if (count > held) {
+        // A damaged stored skin leaves the form readable, without a skin.
+        loading_ = true;
+        ShowSkinMessage(Format("The skin could not be loaded: its stream announces %d bytes but holds %d", count, held));
+        return;
+    }
     blob_.SetSize(count);
     blob_.SetPosition(0);
     stream.ReadBuffer(blob_.Memory(), size_t(count));

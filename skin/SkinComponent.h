@@ -93,7 +93,7 @@ class TSkinData : public TComponent {
     bool LoadSkinBlob(const uint8_t* bytes, size_t length);
     // Set from construction, and from each new blob until it loads: such a skin is never applied.
     bool SkinLoading() const { return loading_; }
-    const TMemoryStream& Blob() const { return blob_; }
+    size_t BlobSize() const { return size_t(blob_.Size()); }
 
     // The elements as loaded; painting reads them.
     const TSkinElements& Elements() const { return elements_; }
@@ -114,7 +114,8 @@ class TSkinData : public TComponent {
     void SkinChanged();
 
     void Loaded() override;
-    // "SkinStream": a 32-bit byte count, then the blob; a count of 0 or less leaves the blob as it is.
+    // "SkinStream": a 32-bit byte count, then the blob; a count of 0 or less
+    // leaves the blob as it is, a count past the value's end is a damaged skin.
     void DefineProperties(TFiler& filer) override;
 
 private:

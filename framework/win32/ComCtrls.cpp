@@ -2,6 +2,7 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/TypeInfo.h"
+#include "framework/win32/XPMan.h"
 
 #include <commctrl.h>
 
@@ -217,6 +218,7 @@ void TToolBar::WndProc(TMessage& m) {
 void RegisterComControls() {
     RegisterClassInfo(TToolBar::StaticClassInfo());
     RegisterClassInfo(TToolButton::StaticClassInfo());
+    RegisterClassInfo(TXPManifest::StaticClassInfo());
 }
 
 }  // namespace vx

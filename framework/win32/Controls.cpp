@@ -1,6 +1,7 @@
 #include "framework/win32/Controls.h"
 
 #include "framework/portable/AnsiText.h"
+#include "framework/portable/FormReader.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
@@ -16,8 +17,6 @@ namespace vx {
 // Defined with the application: shows the exception in flight and goes on.
 void HandleExceptionFromWindow();
 
-const TEnumInfo BiDiModeInfo{"TBiDiMode",
-                             {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"}};
 const TEnumInfo AlignInfo{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
 const TEnumInfo AnchorInfo{"TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"}};
 
@@ -793,6 +792,17 @@ void TGraphicControl::WndProc(TMessage& m) {
         return;
     }
     TControl::WndProc(m);
+}
+
+void RegisterCursorIdents() {
+    static const struct {
+        const char* name;
+        TCursor value;
+    } cursors[] = {{"crDefault", crDefault},     {"crArrow", crArrow},         {"crCross", crCross},
+                   {"crIBeam", crIBeam},         {"crSizeNS", crSizeNS},       {"crSizeWE", crSizeWE},
+                   {"crHourGlass", crHourGlass}, {"crNo", crNo},               {"crAppStart", crAppStart},
+                   {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll}};
+    for (const auto& c : cursors) RegisterIdentConst(c.name, c.value);
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 //                    child controls, alignment of children, tab order, focus
 #pragma once
 
+#include "framework/portable/BiDiMode.h"
 #include "framework/portable/Component.h"
 #include "framework/portable/Events.h"
 #include "framework/win32/Graphics.h"
@@ -21,7 +22,6 @@ class TWinControl;
 class TPopupMenu;
 class TCanvas;
 
-enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = unsigned;
@@ -32,7 +32,9 @@ using TShiftState = unsigned;
 using TCursor = int;
 constexpr TCursor crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNS = -7, crSizeWE = -9,
                   crHourGlass = -11, crNo = -18, crAppStart = -19, crHandPoint = -21, crSizeAll = -22;
-extern const TEnumInfo BiDiModeInfo, AlignInfo, AnchorInfo;
+// Lets form descriptions name the cursors (Cursor = crHandPoint).
+void RegisterCursorIdents();
+extern const TEnumInfo AlignInfo, AnchorInfo;
 
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

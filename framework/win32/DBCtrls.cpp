@@ -3,6 +3,7 @@
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
+#include "framework/win32/DBGrids.h"
 #include "framework/win32/Forms.h"
 
 namespace vx {
@@ -13,7 +14,11 @@ TFieldEditBinding::TFieldEditBinding(TCustomEdit* edit, TComponent* owner) : edi
     link_.OnDataChange = [this](TObject*) { ShowField(); };
     link_.OnActiveChange = [this](TObject*) { ShowField(); };
     link_.OnUpdateData = [this](TObject*) {
-        if (TField* field = link_.Field()) field->SetText(edit_->Text());
+        // Asked on leaving the control too, which may come after the record
+        // was posted or cancelled: then the text has no record to go to.
+        TField* field = link_.Field();
+        const TDataSetState state = field ? field->DataSet()->State() : dsInactive;
+        if (state == dsEdit || state == dsInsert) field->SetText(edit_->Text());
     };
     link_.OnFocusControl = [this](TObject*) {
         if (edit_->CanFocus()) edit_->SetFocus();
@@ -30,14 +35,22 @@ void TFieldEditBinding::ShowField() {
     showing_ = true;
     try {
         edit_->SetTextValue(field ? field->Text() : String());
-        if (edit_->HandleAllocated() && field && field->DataType() == ftString && edit_->MaxLength() == 0)
-            SendMessageW(edit_->HandleOrNull(), EM_LIMITTEXT, WPARAM(field->Size()), 0);
+        ApplyLengthLimit();
     } catch (...) {
         showing_ = false;
         throw;
     }
     showing_ = false;
     edit_->SetModified(false);
+}
+
+// Without a limit the user could type more than the field holds and learn
+// of it only when the record is posted. An own MaxLength stays in force.
+void TFieldEditBinding::ApplyLengthLimit() {
+    if (!edit_->HandleAllocated() || edit_->MaxLength() != 0) return;
+    TField* field = link_.Field();
+    const int limit = field && field->DataType() == ftString ? field->Size() : 0;
+    SendMessageW(edit_->HandleOrNull(), EM_LIMITTEXT, WPARAM(limit), 0);
 }
 
 // The dataset goes into edit mode before a key changes the text, so the
@@ -103,6 +116,11 @@ void TDBEdit::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component == DataSource()) binding_.SetDataSource(nullptr);
 }
 
+void TDBEdit::InitializeWnd() {
+    TCustomEdit::InitializeWnd();
+    binding_.ApplyLengthLimit();
+}
+
 const TClassInfo& TDBMemo::StaticClassInfo() {
     static const TClassInfo info = TClassBuilder<TDBMemo>("TDBMemo", TMemo::StaticClassInfo())
                                        .Property("DataField", &TDBMemo::DataField, &TDBMemo::SetDataField)
@@ -124,6 +142,11 @@ void TDBMemo::WndProc(TMessage& m) {
 void TDBMemo::Notification(TComponent* component, TOperation operation) {
     TMemo::Notification(component, operation);
     if (operation == TOperation::opRemove && component == DataSource()) binding_.SetDataSource(nullptr);
+}
+
+void TDBMemo::InitializeWnd() {
+    TMemo::InitializeWnd();
+    binding_.ApplyLengthLimit();
 }
 
 // ---- TDBNavigator ---------------------------------------------------------
@@ -313,9 +336,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
         case nbLast: data->Last(); break;
         case nbInsert: data->Insert(); break;
         case nbDelete:
-            if (!confirmDelete_ || MessageBoxW(Application->Handle(), L"Delete record?", L"Confirm",
-                                               MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
-                data->Delete();
+            if (!confirmDelete_ || ConfirmRecordDelete()) data->Delete();
             break;
         case nbEdit: data->Edit(); break;
         case nbPost: data->Post(); break;
@@ -326,9 +347,16 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
     if (OnClick) OnClick(this, button);
 }
 
+bool ConfirmRecordDelete() {
+    HWND owner = GetActiveWindow();
+    if (!owner && Application) owner = Application->Handle();
+    return MessageBoxW(owner, L"Delete record?", L"Confirm", MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
 void RegisterDataControls() {
     for (const TClassInfo* c : {&TDBEdit::StaticClassInfo(), &TDBMemo::StaticClassInfo(),
-                                &TDBNavigator::StaticClassInfo(), &TDataSource::StaticClassInfo()})
+                                &TDBNavigator::StaticClassInfo(), &TDBGrid::StaticClassInfo(),
+                                &TDataSource::StaticClassInfo()})
         RegisterClassInfo(*c);
 }
 

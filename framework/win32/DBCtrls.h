@@ -30,6 +30,9 @@ public:
     // Whether the text is being set from the field (no edit, no modification).
     bool Showing() const { return showing_; }
 
+    // Limits the text to the field's size (string fields), as a new window needs it again.
+    void ApplyLengthLimit();
+
 private:
     void ShowField();
     bool BeginEdit();
@@ -53,6 +56,7 @@ class TDBEdit : public TCustomEdit {
 protected:
     void WndProc(TMessage& message) override;
     void Notification(TComponent* component, TOperation operation) override;
+    void InitializeWnd() override;
 
 private:
     TFieldEditBinding binding_;
@@ -71,6 +75,7 @@ class TDBMemo : public TMemo {
 protected:
     void WndProc(TMessage& message) override;
     void Notification(TComponent* component, TOperation operation) override;
+    void InitializeWnd() override;
 
 private:
     TFieldEditBinding binding_;
@@ -124,6 +129,11 @@ private:
     bool confirmDelete_ = true;
 };
 
+// The framework's own question before a record is deleted ("Delete record?");
+// true when the user agrees.
+bool ConfirmRecordDelete();
+
+// Makes the data-aware controls (and TDataSource) known to the form reader.
 void RegisterDataControls();
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Buttons.h"
 #include "framework/win32/ComCtrls.h"
+#include "framework/win32/DBCtrls.h"
 #include "framework/win32/ExtCtrls.h"
 #include "framework/win32/Menus.h"
 #include "framework/win32/StdCtrls.h"
@@ -111,6 +112,15 @@ void TCustomForm::CreateParams(TCreateParams& params) {
         }
     }
     if (formStyle_ == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
+    // A form given a client size is made at that size, so its controls are
+    // first laid out there and the anchored ones stay where its description
+    // put them rather than moving by the whole size when it is shown.
+    if (clientWidth_ >= 0 || clientHeight_ >= 0) {
+        RECT frame{0, 0, std::max(clientWidth_, 0), std::max(clientHeight_, 0)};
+        AdjustWindowRectEx(&frame, params.Style, menu_ != nullptr, params.ExStyle);
+        if (clientWidth_ >= 0) params.Width = frame.right - frame.left;
+        if (clientHeight_ >= 0) params.Height = frame.bottom - frame.top;
+    }
     // Forms belong to the hidden application window, as the framework has it.
     params.WndParent = Application->Handle();
 }
@@ -168,6 +178,14 @@ void TCustomForm::SetClientHeight(int value) {
 }
 
 // Turns the wanted client size into the window size the frame needs.
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    if (!InState(csLoading)) {
+        if (width != width_) clientWidth_ = -1;
+        if (height != height_) clientHeight_ = -1;
+    }
+    TWinControl::SetBounds(left, top, width, height);
+}
+
 void TCustomForm::ApplyClientSize() {
     if (clientWidth_ < 0 && clientHeight_ < 0) return;
     HWND h = Handle();
@@ -411,6 +429,12 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
 }
 }  // namespace
 
+String TApplication::ExeName() const {
+    wchar_t name[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, name, MAX_PATH);
+    return WideToAnsi(std::wstring_view(name, length));
+}
+
 void TApplication::Initialize() {
     if (handle_) return;
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
@@ -422,6 +446,8 @@ void TApplication::Initialize() {
     RegisterExtControls();
     RegisterButtonControls();
     RegisterComControls();
+    RegisterCursorIdents();
+    RegisterDataControls();
     WNDCLASSEXW wc{sizeof wc};
     wc.lpfnWndProc = ApplicationWindowProc;
     wc.hInstance = GetModuleHandleW(nullptr);

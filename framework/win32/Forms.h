@@ -68,6 +68,9 @@ class TCustomForm : public TWinControl {
     void Release();
     void SetVisible(bool value) override;
     void BringToFront();
+    void CenterOnScreen();
+    // A width or height set after reading wins over the description's client size.
+    void SetBounds(int left, int top, int width, int height) override;
 
     // Shows the form, disables the other windows until ModalResult is set.
     TModalResult ShowModal();
@@ -93,7 +96,6 @@ protected:
 
 private:
     void ApplyClientSize();
-    void CenterOnScreen();
     void ClickButton(bool defaultButton);
     void MenuCommand(TMessage& m);
     void Activation(TMessage& m);
@@ -174,6 +176,11 @@ class TApplication : public TComponent {
     HWND Handle() const { return handle_; }
     TCustomForm* MainForm() const { return mainForm_; }
     const String& Title() const { return title_; }
+    // Help of the application as a whole; the program leaves it empty.
+    const String& HelpFile() const { return helpFile_; }
+    void SetHelpFile(const String& value) { helpFile_ = value; }
+    // The program's full file name.
+    String ExeName() const;
     void SetTitle(const String& value);
 
     // Runs the message loop until the main form closes or Terminate.
@@ -215,6 +222,7 @@ private:
     TCustomForm* mainForm_ = nullptr;
     String title_;
     bool terminated_ = false;
+    String helpFile_;
 };
 
 extern TApplication* Application;

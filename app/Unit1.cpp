@@ -1,0 +1,249 @@
+#include "app/Unit1.h"
+
+#include "app/DataFolder.h"
+#include "app/EncryptIt.h"
+#include "app/LanguageTexts.h"
+#include "app/Unit3.h"
+#include "app/uVistaFuncs.h"
+#include "components/AboutBox.h"
+#include "components/EasyFind.h"
+#include "components/URLLbl.h"
+#include "framework/portable/SysUtils.h"
+#include "framework/portable/TypeInfo.h"
+#include "framework/win32/DBCtrls.h"
+#include "framework/win32/Dialogs.h"
+#include "framework/win32/Menus.h"
+#include "localization/QLocalSource.h"
+#include "tables/Table.h"
+
+#include <shellapi.h>
+
+namespace vx {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The language menu's items by language index + 1, and the help page of each.
+const char* const kLanguageItems[] = {"Dansk", "English", "Norsk", "Svensk", "Deutsch"};
+const char* const kHelpPages[] = {"Help\\Dansk\\index.html", "Help\\Engelsk\\index.html", "Help\\Norsk\\index.html",
+                                  "Help\\Svensk\\index.html", "Help\\Tysk\\index.html"};
+
+const std::vector<String> kPasswordFiles = {"Meridon.DB", "Meridon.PX"};
+const std::vector<String> kRecordFiles = {"PinCode.DB", "PinCode.PX", "PinCode.MB"};
+
+bool KnownLanguage(int language) { return language >= liDansk && language <= liDeutsch; }
+
+}  // namespace
+
+const TClassInfo& TForm1::StaticClassInfo() {
+    static const TClassInfo info = TClassBuilder<TForm1>("TForm1", TForm::StaticClassInfo())
+                                       .Method("FormCreate", &TForm1::FormCreate)
+                                       .Method("FormShow", &TForm1::FormShow)
+                                       .Method("FormClose", &TForm1::FormClose)
+                                       .Method("Luk1Click", &TForm1::Luk1Click)
+                                       .Method("LukClick", &TForm1::LukClick)
+                                       .Method("SkiftPassword1Click", &TForm1::SkiftPassword1Click)
+                                       .Method("PasswordClick", &TForm1::PasswordClick)
+                                       .Method("Help1Click", &TForm1::Help1Click)
+                                       .Method("Information1Click", &TForm1::Information1Click)
+                                       .Method("Vigtiginformation1Click", &TForm1::Vigtiginformation1Click)
+                                       .Method("Dataplacering1Click", &TForm1::Dataplacering1Click)
+                                       .Method("DanskClick", &TForm1::DanskClick)
+                                       .Method("EnglishClick", &TForm1::EnglishClick)
+                                       .Method("NorskClick", &TForm1::NorskClick)
+                                       .Method("SvenskClick", &TForm1::SvenskClick)
+                                       .Method("DeutschClick", &TForm1::DeutschClick)
+                                       .Method("Edit1Change", &TForm1::Edit1Change)
+                                       .Method("SpeedButton1Click", &TForm1::SpeedButton1Click)
+                                       .Method("DBEdit5Change", &TForm1::DBEdit5Change)
+                                       .Method("PinTableAfterInsert", &TForm1::PinTableAfterInsert)
+                                       .Creatable()
+                                       .Build();
+    return info;
+}
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) { Form1 = this; }
+
+template <class T>
+T* TForm1::Part(const char* name) const {
+    T* part = dynamic_cast<T*>(FindComponent(name));
+    if (!part) throw Exception(Format("The main window lacks its component %s", name));
+    return part;
+}
+
+void TForm1::BindComponents() {
+    pinTable_ = Part<TTable>("PinTable");
+    adgangTable_ = Part<TTable>("AdgangTable");
+    configTable_ = Part<TTable>("ConfigTable");
+    vigtiginformation1_ = Part<TMenuItem>("Vigtiginformation1");
+    help1_ = Part<TMenuItem>("Help1");
+    edit1_ = Part<TEdit>("Edit1");
+    dbEdit1_ = Part<TDBEdit>("DBEdit1");
+    dbEdit5_ = Part<TDBEdit>("DBEdit5");
+    easyFind1_ = Part<TEasyFind>("EasyFind1");
+    urlLabel1_ = Part<TURLLabel>("URLLabel1");
+    aboutBox1_ = Part<TAboutBox>("AboutBox1");
+    languageSource_ = Part<TQLanguageSource>("QLanguageSource1");
+}
+
+int TForm1::LanguageIndex() const { return languageSource_ ? languageSource_->ActiveLanguage() : liDansk; }
+
+// ---- start and end ------------------------------------------------------
+
+void TForm1::FormCreate(TObject*) {
+    BindComponents();
+    AdoptSystemFont(this);
+    AdoptIconTitleFont(Font());
+    HideApplicationButton();
+    SetHeight(1);
+    SetWidth(1);
+}
+
+void TForm1::FormShow(TObject*) {
+    configTable_->Open();
+    const int language = configTable_->FieldByName("Sprog")->AsInteger();
+    languageSource_->SetActiveLanguage(language);
+    SetCaption("Vaultrix");
+    CheckLanguageItem(language);
+    if (KnownLanguage(language))
+        help1_->SetHint(ExtractFilePath(Application->ExeName()) + kHelpPages[language + 1]);
+    edit1_->SetFocus();
+}
+
+void TForm1::OpenRegister() {
+    // One cipher for the run, so that the end enciphers just what the login reached.
+    if (!cipher_) cipher_ = std::make_unique<TTableFileCipher>(DataFolderPath(), kTableFileKey);
+    adgangTable_->Close();
+    cipher_->Decipher(kPasswordFiles);
+    adgangTable_->Open();
+    pinTable_->Close();
+    cipher_->Decipher(kRecordFiles);
+    pinTable_->Open();
+}
+
+void TForm1::ShowWorkingSize() {
+    SetWidth(612);
+    SetHeight(700);
+    Show();
+    CenterOnScreen();
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&) {
+    // A run that never got to the login has nothing to encipher.
+    adgangTable_->Close();
+    if (cipher_) cipher_->Encipher(kPasswordFiles);
+    pinTable_->Close();
+    if (cipher_) cipher_->Encipher(kRecordFiles);
+    configTable_->Open();
+    configTable_->Edit();
+    configTable_->FieldByName("Sprog")->SetAsInteger(LanguageIndex());
+    configTable_->Post();
+    configTable_->Close();
+}
+
+// ---- commands -----------------------------------------------------------
+
+void TForm1::Luk1Click(TObject*) { Close(); }
+void TForm1::LukClick(TObject*) { Close(); }
+
+void TForm1::SkiftPassword1Click(TObject*) { PasswordDlg1->Show(); }
+void TForm1::PasswordClick(TObject*) { PasswordDlg1->ShowModal(); }
+
+// The menu item holds the help page of the language the program started in;
+// the tool button, whose hint is no path, opens that same page.
+void TForm1::Help1Click(TObject* sender) {
+    auto* item = dynamic_cast<TMenuItem*>(sender);
+    const String page = (item ? item : help1_)->Hint();
+    if (page.empty()) return;
+    ShellExecuteA(Application->Handle(), "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::Information1Click(TObject*) { aboutBox1_->Execute(); }
+
+void TForm1::Vigtiginformation1Click(TObject*) { ShowInformation(ImportantInformation()); }
+
+void TForm1::Dataplacering1Click(TObject*) {
+    const String text = DataLocationText(LanguageIndex(), CommonAppDataPath());
+    if (!text.empty()) ShowMessageBox(text, MB_OK);
+}
+
+void TForm1::SelectLanguage(int language) {
+    languageSource_->SetActiveLanguage(language);
+    CheckLanguageItem(language);
+}
+
+void TForm1::CheckLanguageItem(int language) {
+    for (int i = 0; i < 5; ++i)
+        if (auto* item = dynamic_cast<TMenuItem*>(FindComponent(kLanguageItems[i])))
+            item->SetChecked(i == language + 1);
+}
+
+void TForm1::DanskClick(TObject*) { SelectLanguage(liDansk); }
+void TForm1::EnglishClick(TObject*) { SelectLanguage(liEnglish); }
+void TForm1::NorskClick(TObject*) { SelectLanguage(liNorsk); }
+void TForm1::SvenskClick(TObject*) { SelectLanguage(liSvensk); }
+void TForm1::DeutschClick(TObject*) { SelectLanguage(liDeutsch); }
+
+void TForm1::Edit1Change(TObject*) {
+    easyFind1_->SetSearchKey(edit1_->Text());
+    easyFind1_->Find();
+}
+
+void TForm1::SpeedButton1Click(TObject*) { easyFind1_->FindNext(); }
+
+void TForm1::DBEdit5Change(TObject*) {
+    const String homepage = dbEdit5_->Text();
+    urlLabel1_->SetCaption(homepage);
+    urlLabel1_->SetURL(homepage);
+}
+
+void TForm1::PinTableAfterInsert(TDataSet*) { dbEdit1_->SetFocus(); }
+
+// ---- window level -------------------------------------------------------
+
+// The main window, not the hidden application window, has the taskbar button.
+void TForm1::CreateParams(TCreateParams& params) {
+    TForm::CreateParams(params);
+    params.ExStyle = (params.ExStyle & ~WS_EX_TOOLWINDOW) | WS_EX_APPWINDOW;
+}
+
+void TForm1::WndProc(TMessage& message) {
+    switch (message.Msg) {
+    case WM_ACTIVATE:
+        WMActivate(message);
+        return;
+    case WM_SYSCOMMAND:
+        WMSysCommand(message);
+        return;
+    }
+    TForm::WndProc(message);
+}
+
+// While a modal dialog has disabled the window, activating it activates the
+// application instead, which brings the dialog forward.
+void TForm1::WMActivate(TMessage& message) {
+    if (LOWORD(message.WParam) == WA_ACTIVE && !IsWindowEnabled(Handle())) {
+        SetActiveWindow(Application->Handle());
+        message.Result = 0;
+        return;
+    }
+    TForm::WndProc(message);
+}
+
+// Minimizing and restoring act on the main window itself.
+void TForm1::WMSysCommand(TMessage& message) {
+    switch (message.WParam & 0xFFF0) {
+    case SC_MINIMIZE:
+        ShowWindow(Handle(), SW_MINIMIZE);
+        message.Result = 0;
+        return;
+    case SC_RESTORE:
+        ShowWindow(Handle(), SW_RESTORE);
+        message.Result = 0;
+        return;
+    }
+    TForm::WndProc(message);
+}
+
+}  // namespace vx

@@ -1,0 +1,87 @@
+// The main window: the register's grid and editors, the menu bar and tool
+// bar, the three tables, and the start and end of a working session.
+#pragma once
+
+#include "app/TableFileCipher.h"
+#include "framework/win32/Forms.h"
+
+#include <memory>
+
+namespace vx {
+
+class TDBEdit;
+class TEasyFind;
+class TEdit;
+class TMenuItem;
+class TQLanguageSource;
+class TTable;
+class TURLLabel;
+class TAboutBox;
+
+class TForm1 : public TForm {
+    VX_CLASS(TForm1, TForm)
+
+    explicit TForm1(TComponent* owner);
+
+    // What the login dialog reaches into.
+    TTable* PinTable() const { return pinTable_; }
+    TTable* AdgangTable() const { return adgangTable_; }
+    TMenuItem* Vigtiginformation1() const { return vigtiginformation1_; }
+    int LanguageIndex() const;
+    // Close, decipher and open the password table, then the record table.
+    void OpenRegister();
+    // Gives the window its working size, shows it and centres it.
+    void ShowWorkingSize();
+
+    // Published handlers.
+    void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormClose(TObject* sender, TCloseAction& action);
+    void Luk1Click(TObject* sender);
+    void LukClick(TObject* sender);
+    void SkiftPassword1Click(TObject* sender);
+    void PasswordClick(TObject* sender);
+    void Help1Click(TObject* sender);
+    void Information1Click(TObject* sender);
+    void Vigtiginformation1Click(TObject* sender);
+    void Dataplacering1Click(TObject* sender);
+    void DanskClick(TObject* sender);
+    void EnglishClick(TObject* sender);
+    void NorskClick(TObject* sender);
+    void SvenskClick(TObject* sender);
+    void DeutschClick(TObject* sender);
+    void Edit1Change(TObject* sender);
+    void SpeedButton1Click(TObject* sender);
+    void DBEdit5Change(TObject* sender);
+    void PinTableAfterInsert(class TDataSet* dataSet);
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void WndProc(TMessage& message) override;
+
+private:
+    template <class T>
+    T* Part(const char* name) const;
+    void BindComponents();
+    void SelectLanguage(int language);
+    void CheckLanguageItem(int language);
+    void WMActivate(TMessage& message);
+    void WMSysCommand(TMessage& message);
+
+    TTable *pinTable_ = nullptr, *adgangTable_ = nullptr, *configTable_ = nullptr;
+    TMenuItem* vigtiginformation1_ = nullptr;
+    TMenuItem* help1_ = nullptr;
+    TEdit* edit1_ = nullptr;
+    TDBEdit* dbEdit1_ = nullptr;
+    TDBEdit* dbEdit5_ = nullptr;
+    TEasyFind* easyFind1_ = nullptr;
+    TURLLabel* urlLabel1_ = nullptr;
+    TAboutBox* aboutBox1_ = nullptr;
+    TQLanguageSource* languageSource_ = nullptr;
+    std::unique_ptr<TTableFileCipher> cipher_;
+};
+
+// The main window while it exists.
+extern TForm1* Form1;
+
+}  // namespace vx

@@ -1,0 +1,126 @@
+#include "components/URLLbl.h"
+
+#include "components/ShellOpen.h"
+#include "framework/portable/TypeInfo.h"
+#include "framework/win32/Registry.h"
+
+namespace vx {
+
+const TClassInfo& TURLLabel::StaticClassInfo() {
+    static const TClassInfo info =
+        TClassBuilder<TURLLabel>("TURLLabel", TLabel::StaticClassInfo())
+            .Property("Hint", &TURLLabel::Hint, &TURLLabel::SetHint)
+            .Object("LinkFont", &TURLLabel::LinkFont, &TURLLabel::SetLinkFont)
+            .Object("PassiveFont", &TURLLabel::PassiveFont, &TURLLabel::SetPassiveFont)
+            .Property("Caption", &TURLLabel::Caption, &TURLLabel::SetCaption)
+            .Property("URL", &TURLLabel::URL, &TURLLabel::SetURL)
+            .Property("URLAsHint", &TURLLabel::URLAsHint, &TURLLabel::SetURLAsHint)
+            .Property("ShowPrefix", &TURLLabel::ShowPrefix, &TURLLabel::SetShowPrefix)
+            .Enum("LabelType", LabelTypeInfo, &TURLLabel::LabelType, &TURLLabel::SetLabelType)
+            .Enum("LinkType", LinkTypeInfo, &TURLLabel::LinkType, &TURLLabel::SetLinkType)
+            .Creatable()
+            .Build();
+    return info;
+}
+
+TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner), linkFont_(new TFont), passiveFont_(new TFont) {
+    SetCursor(crHandPoint);
+    linkFont_->Assign(Font());
+    linkFont_->SetColor(clBlue);
+    linkFont_->SetStyle(linkFont_->Style() | (1u << fsUnderline));
+    passiveFont_->Assign(Font());
+    // Worked out for the initial link type too, so that an automatic label
+    // opens its link without its type having been changed first.
+    InitLinkType(ltHTTP);
+    CheckHandler();
+    UpdateFont();
+    SetShowAccelChar(false);
+    SetURLAsHint(true);
+}
+
+TURLLabel::~TURLLabel() {
+    delete linkFont_;
+    delete passiveFont_;
+}
+
+String TURLLabel::Hint() const {
+    // Reading detaches the hint from the address, as the label has always
+    // done it; the hint read stays what it was.
+    const_cast<TURLLabel*>(this)->StopURLAsHint();
+    return TControl::Hint();
+}
+
+void TURLLabel::SetLinkFont(TFont* value) {
+    linkFont_->Assign(value);
+    Invalidate();
+}
+
+void TURLLabel::SetPassiveFont(TFont* value) {
+    passiveFont_->Assign(value);
+    Invalidate();
+}
+
+void TURLLabel::SetCaption(const String& value) {
+    LockCaption();
+    TLabel::SetCaption(value);
+}
+
+void TURLLabel::SetLabelType(TLabelType value) {
+    if (value == labelType_) return;
+    labelType_ = value;
+    UpdateFont();
+}
+
+void TURLLabel::UpdateFont() { Font()->Assign(labelType_ == TLabelType::Active ? linkFont_ : passiveFont_); }
+
+void TURLLabel::Loaded() {
+    TLabel::Loaded();
+    if (!InState(csDesigning) && labelType_ == TLabelType::Auto) Font()->Assign(passiveFont_);
+}
+
+void TURLLabel::WndProc(TMessage& m) {
+    if (labelType_ == TLabelType::Auto) {
+        if (m.Msg == CM_MOUSEENTER) Font()->Assign(linkFont_);
+        else if (m.Msg == CM_MOUSELEAVE) Font()->Assign(passiveFont_);
+    }
+    TLabel::WndProc(m);
+}
+
+void TURLLabel::Click() {
+    TLabel::Click();
+    if (ClickOpens(labelType_)) ShellOpen(LinkTarget(), SW_SHOWNORMAL);
+}
+
+void TURLLabel::ShowLinkCaption(const String& text) { TLabel::SetCaption(text); }
+
+void TURLLabel::ShowLinkHint(const String& hint) { SetHint(hint); }
+
+void TURLLabel::CheckHandler() {
+    switch (LinkType()) {
+    case ltHTTP:
+        SetHandlerAvailable(!GetOpenCommand(".html").empty() && !GetOpenCommand(".htm").empty());
+        break;
+    case ltMailTo: {
+        // Loaded only to see whether it is there.
+        HMODULE mapi = LoadLibraryW(L"MAPI32.DLL");
+        SetHandlerAvailable(mapi != nullptr);
+        if (mapi) FreeLibrary(mapi);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+String GetOpenCommand(const String& extension) {
+    TRegistry registry(HKEY_CLASSES_ROOT);
+    if (!registry.OpenKeyReadOnly("\\" + extension)) return String();
+    String fileType = registry.ReadString("");
+    if (fileType.empty()) fileType = extension;
+    if (!registry.OpenKeyReadOnly("\\" + fileType + "\\shell\\open\\command")) return String();
+    return registry.ReadString("");
+}
+
+void RegisterURLLabel() { RegisterClassInfo(TURLLabel::StaticClassInfo()); }
+
+}  // namespace vx

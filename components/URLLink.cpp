@@ -1,0 +1,62 @@
+#include "components/URLLink.h"
+
+#include "framework/portable/SysUtils.h"
+
+namespace vx {
+
+const TEnumInfo LabelTypeInfo{"TLabelType", {"Auto", "Passive", "Active"}};
+const TEnumInfo LinkTypeInfo{"TLinkType",
+                             {"ltFile", "ltFTP", "ltGopher", "ltHTTP", "ltMailTo", "ltNews", "ltTelNet", "ltNone"}};
+
+const char* LinkPrefix(TLinkType type) {
+    static const char* const prefixes[] = {"file://", "ftp://", "gopher://", "http://", "mailto:", "news:", "telnet:"};
+    return type >= ltFile && type < ltNone ? prefixes[type] : "";
+}
+
+void TURLLink::SetLinkType(TLinkType value) {
+    if (value == linkType_) return;
+    linkType_ = value;
+    CheckHandler();
+    UpdateCaption();
+}
+
+// Only these two prefixes are taken off; an address with any other scheme
+// keeps it, and a click still puts the link type's prefix in front.
+void TURLLink::SetURL(const String& value) {
+    if (value == url_) return;
+    if (value.find('@') != String::npos) linkType_ = ltMailTo;
+    const String head = LowerCase(value.substr(0, 7));
+    url_ = head == "mailto:" || head == "http://" ? value.substr(7) : value;
+    UpdateCaption();
+}
+
+void TURLLink::SetShowPrefix(bool value) {
+    showPrefix_ = value;
+    UpdateCaption();
+}
+
+void TURLLink::SetURLAsHint(bool value) {
+    if (value == urlAsHint_) return;
+    urlAsHint_ = value;
+    UpdateHint();
+}
+
+bool TURLLink::ClickOpens(TLabelType labelType) const {
+    if (linkType_ == ltNone) return false;
+    return labelType == TLabelType::Active || (labelType == TLabelType::Auto && handlerAvailable_);
+}
+
+void TURLLink::UpdateCaption() {
+    String shown = url_;
+    if (showPrefix_) {
+        if (linkType_ == ltNone) return;
+        shown = LinkPrefix(linkType_) + url_;
+    }
+    if (!captionLocked_) ShowLinkCaption(shown);
+    displayURL_ = shown;
+    UpdateHint();
+}
+
+void TURLLink::UpdateHint() { ShowLinkHint(urlAsHint_ ? displayURL_ : String()); }
+
+}  // namespace vx

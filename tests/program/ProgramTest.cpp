@@ -1,0 +1,257 @@
+// The real program, started as Vaultrix.exe over a data folder made by the
+// data tool, driven through its windows as a user would drive it.
+#include "framework/portable/AnsiText.h"
+#include "framework/portable/SysUtils.h"
+#include "tables/ParadoxTable.h"
+#include "tables/TableDetection.h"
+#include "tables/VaultrixTables.h"
+#include "tests/program/ProgramDriver.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace vx::test {
+namespace {
+
+const std::vector<String> kEnciphered = {"Meridon.DB", "Meridon.PX", "PinCode.DB", "PinCode.PX", "PinCode.MB"};
+
+String DataFolder() {
+    wchar_t path[MAX_PATH];
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path);
+    return WideToAnsi(path) + "\\Meridon\\Vaultrix\\Data\\";
+}
+
+std::vector<uint8_t> Bytes(const String& name) {
+    std::ifstream in(AnsiToWide(DataFolder() + name).c_str(), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::vector<uint8_t>> StoredFiles() {
+    std::vector<std::vector<uint8_t>> files;
+    for (const String& name : kEnciphered) files.push_back(Bytes(name));
+    return files;
+}
+
+bool Plain(const String& name) {
+    const std::vector<uint8_t> bytes = Bytes(name);
+    return DetectTableFile(bytes.data(), bytes.size()) != TableFileKind::None;
+}
+
+// The window at a point of a window's client area, down to the deepest child.
+HWND ChildAt(HWND window, POINT point) {
+    for (;;) {
+        HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
+        if (!child || child == window) return window;
+        MapWindowPoints(window, child, &point, 1);
+        window = child;
+    }
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    // A data folder as the data tool leaves it before the first start.
+    void SetUp() override {
+        for (const String& name : VaultrixTableFiles()) DeleteFileW(AnsiToWide(DataFolder() + name).c_str());
+        ASSERT_EQ(RunTool("\"" + BinFolder() + "vaultrix-data.exe\" init"), 0u);
+        stored = StoredFiles();
+    }
+
+    // Starts the program and waits for its login dialog.
+    HWND Start(TProgram& program) {
+        HWND login = program.WaitForWindow("Vaultrix", nullptr);
+        // The main window has the same caption but stands at 1 x 1 until the login.
+        for (int i = 0; i < 100 && login && !FindChild(login, "OK"); ++i) {
+            Settle(100);
+            for (HWND w : program.Windows())
+                if (FindChild(w, "OK")) login = w;
+        }
+        EXPECT_NE(login, nullptr);
+        return login;
+    }
+
+    HWND MainWindow(TProgram& program) {
+        for (HWND w : program.Windows()) {
+            RECT r;
+            GetWindowRect(w, &r);
+            if (WindowText(w) == "Vaultrix" && r.right - r.left > 100 && !FindChild(w, "OK")) return w;
+        }
+        return nullptr;
+    }
+
+    // Logs in with the password; answers the important information when the register is empty.
+    HWND LogIn(TProgram& program, const String& password, bool emptyRegister) {
+        HWND login = Start(program);
+        TypeInto(FindChild(login, "", L"Edit"), password);
+        Click(FindChild(login, "OK"));
+        if (emptyRegister) {
+            HWND box = nullptr;
+            const String text = program.WaitForMessageBox(&box);
+            EXPECT_EQ(text.substr(0, 18), "VIGTIG INFORMATION");
+            TProgram::Answer(box, IDOK);
+            Settle();
+        }
+        HWND main = nullptr;
+        for (int i = 0; i < 100 && !main; ++i, Settle(100)) main = MainWindow(program);
+        EXPECT_NE(main, nullptr);
+        return main;
+    }
+
+    // The control at a point of the main window's client area.
+    static HWND At(HWND main, int x, int y) { return ChildAt(main, POINT{x, y}); }
+    // The record editors and the navigator stand on the panel below the 28-pixel tool bar.
+    static HWND Firma(HWND main) { return At(main, 20, 28 + 30); }
+    static HWND Kode(HWND main) { return At(main, 172, 28 + 110); }
+    static HWND SearchField(HWND main) { return At(main, 435, 28 + 180); }
+    static void Navigate(HWND main, int button) {
+        HWND navigator = At(main, 20, 28 + 182);
+        RECT r;
+        GetClientRect(navigator, &r);
+        ClickAt(navigator, r.right * (2 * button + 1) / 18, r.bottom / 2);
+    }
+    enum { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel };
+
+    static void Close(HWND window) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        Settle();
+    }
+
+    std::vector<std::vector<uint8_t>> stored;
+};
+
+TEST_F(ProgramTest, EndingWithoutALoginLeavesTheFilesAsStored) {
+    const struct {
+        const char* how;
+        const char* message;  // the message shown before the end, if any
+    } cases[] = {{"wrong password", "Forkert Password!"}, {"Fortryd", nullptr}, {"close box", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TProgram program;
+        HWND login = Start(program);
+        ASSERT_NE(login, nullptr);
+        // The splash window went away when the main window took the activation.
+        EXPECT_EQ(program.WaitForWindow("Meridon", nullptr, 0), nullptr);
+        const String how = c.how;
+        if (how == "wrong password") {
+            SaveScreenshot(login, "login");
+            TypeInto(FindChild(login, "", L"Edit"), "Kiwi");  // case counts
+            Click(FindChild(login, "OK"));
+            HWND box = nullptr;
+            EXPECT_EQ(program.WaitForMessageBox(&box), c.message);
+            TProgram::Answer(box, IDOK);
+        } else if (how == "Fortryd") {
+            Click(FindChild(login, "Fortryd"));
+        } else {
+            Close(login);
+        }
+        EXPECT_EQ(program.WaitForExit(), 0u);
+        EXPECT_EQ(StoredFiles(), stored);
+        EXPECT_TRUE(Plain("Config.DB"));
+    }
+}
+
+TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
+    {
+        TProgram program;
+        HWND main = LogIn(program, "kiwi", true);
+        ASSERT_NE(main, nullptr);
+        RECT r;
+        GetWindowRect(main, &r);
+        EXPECT_EQ(r.right - r.left, 612);
+        EXPECT_EQ(r.bottom - r.top, 700);
+
+        for (const char* firma : {"Netbank", "Mobilbank", "Skattekontoret"}) {
+            Navigate(main, nbInsert);
+            TypeInto(Firma(main), firma);
+            TypeInto(Kode(main), "1234");
+            Navigate(main, nbPost);
+        }
+        SaveScreenshot(main, "main-window");
+        Close(main);
+        EXPECT_EQ(program.WaitForExit(), 0u);
+    }
+    for (const String& name : kEnciphered) EXPECT_FALSE(Plain(name)) << name;
+    EXPECT_TRUE(Plain("Config.DB"));
+
+    TProgram program;
+    HWND main = LogIn(program, "kiwi", false);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(program.WaitForMessageBox(nullptr, 500), "");  // the register is not empty
+    // Each keystroke of the search moves to the first company holding the text.
+    HWND search = SearchField(main);
+    TypeInto(search, "b");
+    EXPECT_EQ(WindowText(Firma(main)), "Netbank");
+    TypeInto(search, "il");
+    EXPECT_EQ(WindowText(Firma(main)), "Mobilbank");
+    Navigate(main, nbDelete);
+    HWND box = nullptr;
+    EXPECT_FALSE(program.WaitForMessageBox(&box).empty());
+    TProgram::Answer(box, IDOK);
+    Settle();
+    Close(main);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+
+    const String folder = DataFolder();
+    for (const String& name : {String("PinCode.DB"), String("PinCode.PX"), String("PinCode.MB")})
+        RunTool("\"" + BinFolder() + "vaultrix-data.exe\" decipher \"" + folder + name + "\"");
+    paradox::Table records(folder + "PinCode.DB");
+    ASSERT_EQ(records.RecordCount(), 2);
+    EXPECT_EQ(records.Text(0, 1), "Netbank");
+    EXPECT_EQ(records.Text(1, 1), "Skattekontoret");
+    EXPECT_EQ(records.Text(1, 4), "1234");
+}
+
+TEST_F(ProgramTest, ASecondCopyTouchesNothing) {
+    TProgram first;
+    HWND login = Start(first);
+    ASSERT_NE(login, nullptr);
+    {
+        TProgram second;
+        HWND box = nullptr;
+        EXPECT_NE(second.WaitForMessageBox(&box).find("already running"), String::npos);
+        TProgram::Answer(box, IDOK);
+        EXPECT_EQ(second.WaitForExit(), 1u);
+    }
+    EXPECT_EQ(StoredFiles(), stored);
+    Click(FindChild(login, "Fortryd"));
+    EXPECT_EQ(first.WaitForExit(), 0u);
+}
+
+TEST_F(ProgramTest, ThePasswordIsChangedOnlyAfterTheCurrentOneIsRight) {
+    {
+        TProgram program;
+        HWND main = LogIn(program, "kiwi", true);
+        ASSERT_NE(main, nullptr);
+        // The tool bar's first button, after a separator, opens the dialog.
+        ClickAt(At(main, 23, 14), 23, 14);
+        HWND dialog = program.WaitForWindow("Opret/skift password");
+        ASSERT_NE(dialog, nullptr);
+        HWND current = FindChild(dialog, "", L"Edit", 0), fresh = FindChild(dialog, "", L"Edit", 1);
+        ClickAt(current, 5, 5);
+        TypeInto(current, "kiwo");
+        ClickAt(fresh, 5, 5);  // the focus leaves the field
+        HWND box = nullptr;
+        EXPECT_EQ(program.WaitForMessageBox(&box), "Forkert Password!");
+        TProgram::Answer(box, IDOK);
+        Settle();
+        EXPECT_EQ(WindowText(current), "");
+        ClickAt(current, 5, 5);
+        TypeInto(current, "kiwi");
+        ClickAt(fresh, 5, 5);  // the focus leaves the field
+        EXPECT_EQ(program.WaitForMessageBox(nullptr, 500), "");
+        TypeInto(fresh, "ananas");
+        Click(FindChild(dialog, "OK"));
+        Close(main);
+        EXPECT_EQ(program.WaitForExit(), 0u);
+    }
+    TProgram program;
+    HWND main = LogIn(program, "ananas", true);
+    EXPECT_NE(main, nullptr);
+    Close(main);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+}  // namespace
+}  // namespace vx::test
