@@ -10,6 +10,7 @@
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Dialogs.h"
 #include "localization/win32/LocalizationWin32.h"
+#include "skin/SkinComponent.h"
 #include "tables/Table.h"
 
 namespace vx {
@@ -18,6 +19,7 @@ void RegisterProgramClasses() {
     RegisterTableClasses();
     RegisterComponentClasses();
     RegisterLocalization();
+    RegisterSkinClasses();
     RegisterClassInfo(TForm1::StaticClassInfo());
     RegisterClassInfo(TPasswordDlg::StaticClassInfo());
     RegisterClassInfo(TPasswordDlg1::StaticClassInfo());

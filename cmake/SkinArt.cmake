@@ -9,7 +9,8 @@
 #   target "program-art"
 #     <build>/art (VX_ART_DIR): splash.bmp, about.bmp, about.jpg,
 #     vaultrix.ico, the tool-bar icons tool-password.bmp, tool-information.bmp, tool-help.bmp,
-#     tool-close.bmp, and art.png showing them all.
+#     tool-close.bmp, the four as one strip toolbar.bmp, the splash window's
+#     outline splash.shape (a "FormShape" stream), and art.png showing them all.
 #
 # A cross build cannot run the painter it builds for Windows, so it builds a
 # second painter for the build machine first: a native configure of this same
@@ -59,7 +60,8 @@ add_custom_target(skins ALL DEPENDS ${skin_files} ${CMAKE_BINARY_DIR}/bin/mxskin
 set(VX_ART_DIR ${CMAKE_BINARY_DIR}/art)
 set(art_files)
 foreach(name splash.bmp about.bmp about.jpg vaultrix.ico
-             tool-password.bmp tool-information.bmp tool-help.bmp tool-close.bmp art.png)
+             tool-password.bmp tool-information.bmp tool-help.bmp tool-close.bmp toolbar.bmp
+             splash.shape art.png)
   list(APPEND art_files ${VX_ART_DIR}/${name})
 endforeach()
 add_custom_command(

@@ -209,7 +209,8 @@ void TSkinData::ReadSkinStream(TStream& stream) {
     if (count > held) {
         // A damaged stored skin leaves the form readable, without a skin.
         loading_ = true;
-        ShowSkinMessage(Format("The skin could not be loaded: its stream announces %d bytes but holds %d", count, held));
+        ShowSkinMessage(
+            Format("The skin could not be loaded: its stream announces %d bytes but holds %d", count, held));
         return;
     }
     blob_.SetSize(count);

@@ -26,7 +26,8 @@ void TSkinCollectionItem::SetName(const String& value) {
     if (TCollection* owner = Collection()) {
         for (int i = 0; i < owner->Count(); ++i) {
             const auto* other = static_cast<const TSkinCollectionItem*>(owner->Items(i));
-            if (other != this && other->name_ == value) throw EComponentError("The name " + value + " is already used.");
+            if (other != this && other->name_ == value)
+                throw EComponentError("The name " + value + " is already used.");
         }
     }
     name_ = value;

@@ -48,7 +48,6 @@ TProgram::TProgram() {
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         AnsiToWide(BinFolder()).c_str(), &startup, &info_))
         throw Exception("Vaultrix.exe could not be started");
-    WaitForInputIdle(info_.hProcess, 10000);
 }
 
 TProgram::~TProgram() {

@@ -203,6 +203,22 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
     EXPECT_EQ(records.Text(1, 4), "1234");
 }
 
+TEST_F(ProgramTest, TheSplashStandsUntilTheMainWindowShows) {
+    TProgram program;
+    HWND splash = program.WaitForWindow("Meridon");
+    ASSERT_NE(splash, nullptr);
+    // Its outline is the stored shape, not the rectangle of the window.
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetWindowRgn(splash, region), COMPLEXREGION);
+    DeleteObject(region);
+    SaveScreenshot(splash, "splash");
+    HWND login = Start(program);
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(IsWindow(splash));
+    Click(FindChild(login, "Fortryd"));
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
 TEST_F(ProgramTest, ASecondCopyTouchesNothing) {
     TProgram first;
     HWND login = Start(first);

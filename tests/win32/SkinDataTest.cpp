@@ -229,7 +229,8 @@ TEST_F(SkinDataTest, DescriptionLoadsTheSkinFileOfTheCurrentFolder) {
     const Bytes blob = ValidSkin();
     WriteFile("vx-skin-test.skn", blob);
     // Four zero bytes of streamed skin leave the file's skin where it is.
-    TSkinData* skin = ReadSkinForm("    Active = True\n    SkinFile = 'vx-skin-test.skn'\n    SkinStream = {00000000}\n");
+    TSkinData* skin =
+        ReadSkinForm("    Active = True\n    SkinFile = 'vx-skin-test.skn'\n    SkinStream = {00000000}\n");
     EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(skin->SkinLoading());
     EXPECT_TRUE(skin->Active());

@@ -46,7 +46,7 @@ TPaint ButtonPaint(TButtonLook look, TRgb base, double y0, double y1) {
     };
 }
 
-TShape Polygon(std::vector<std::pair<double, double>> points) {
+TOutline Polygon(std::vector<std::pair<double, double>> points) {
     // Counter-clockwise or clockwise alike: the sign follows the winding.
     double area = 0;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -69,16 +69,16 @@ TShape Polygon(std::vector<std::pair<double, double>> points) {
     };
 }
 
-TShape Intersect(TShape a, TShape b) {
+TOutline Intersect(TOutline a, TOutline b) {
     return [=](double x, double y) { return std::max(a(x, y), b(x, y)); };
 }
 
-TShape Box(double x0, double y0, double x1, double y1) { return RoundRect(x0, y0, x1, y1, 0); }
+TOutline Box(double x0, double y0, double x1, double y1) { return RoundRect(x0, y0, x1, y1, 0); }
 
 void DrawGlyph(TPaintImage& image, TGlyph glyph, double cx, double cy, double size, TRgb colour, double alpha) {
     const double h = size / 2;
     const double w = std::max(0.6, size / 11);  // half the line width
-    TShape shape;
+    TOutline shape;
     switch (glyph) {
         case TGlyph::Close:
             shape = Union(Segment(cx - h, cy - h, cx + h, cy + h, w * 1.15), Segment(cx - h, cy + h, cx + h, cy - h, w * 1.15));
@@ -88,8 +88,8 @@ void DrawGlyph(TPaintImage& image, TGlyph glyph, double cx, double cy, double si
             break;
         case TGlyph::Restore: {
             const double s = size * 0.72;
-            const TShape front = Box(cx - h, cy + h - s, cx - h + s, cy + h);
-            const TShape back = Subtract(Stroke(Box(cx + h - s, cy - h, cx + h, cy - h + s), 2 * w), front);
+            const TOutline front = Box(cx - h, cy + h - s, cx - h + s, cy + h);
+            const TOutline back = Subtract(Stroke(Box(cx + h - s, cy - h, cx + h, cy - h + s), 2 * w), front);
             shape = Union(back, Union(Stroke(front, 2 * w), Box(cx - h, cy + h - s, cx - h + s, cy + h - s + 3 * w)));
             break;
         }
@@ -114,8 +114,8 @@ void DrawGlyph(TPaintImage& image, TGlyph glyph, double cx, double cy, double si
             break;
         case TGlyph::Lock: {
             // A padlock: the register's own symbol on the icon button.
-            const TShape body = RoundRect(cx - h * 0.85, cy - h * 0.1, cx + h * 0.85, cy + h, h * 0.2);
-            const TShape shackle =
+            const TOutline body = RoundRect(cx - h * 0.85, cy - h * 0.1, cx + h * 0.85, cy + h, h * 0.2);
+            const TOutline shackle =
                 Subtract(Stroke(RoundRect(cx - h * 0.55, cy - h, cx + h * 0.55, cy + h * 0.4, h * 0.55), 2.2 * w),
                          Box(cx - h, cy - h * 0.1, cx + h, cy + h));
             shape = Union(Subtract(body, Circle(cx, cy + h * 0.42, w * 1.6)), shackle);

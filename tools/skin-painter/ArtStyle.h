@@ -30,9 +30,9 @@ enum class TGlyph { Close, Maximize, Restore, Minimize, ArrowLeft, ArrowRight, A
 // size is the width of the glyph's box in pixels; thin lines scale with it.
 void DrawGlyph(TPaintImage& image, TGlyph glyph, double cx, double cy, double size, TRgb colour, double alpha = 1);
 
-TShape Polygon(std::vector<std::pair<double, double>> points);
-TShape Intersect(TShape a, TShape b);
-TShape Box(double x0, double y0, double x1, double y1);
+TOutline Polygon(std::vector<std::pair<double, double>> points);
+TOutline Intersect(TOutline a, TOutline b);
+TOutline Box(double x0, double y0, double x1, double y1);
 
 // The picture mirrored along its diagonal: pixel (x, y) takes the old (y, x).
 TPaintImage Transposed(const TPaintImage& image);

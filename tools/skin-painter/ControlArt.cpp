@@ -38,7 +38,7 @@ struct TArt {
     // A button body of the scheme's look; backdrop is what shows round its corners.
     TPaintImage ButtonFrame(int w, int h, TLookState state, TRgb backdrop, double radius, bool keyed) const {
         TPaintImage frame(w, h, backdrop);
-        const TShape outline = RoundRect(0, 0, w, h, radius);
+        const TOutline outline = RoundRect(0, 0, w, h, radius);
         TRgb base = p.ButtonBase, border = Mix(p.Face, p.Text, 0.38);
         if (state == lsPressed) base = Darken(Mix(base, p.Accent, 0.12), 0.1), border = Mix(border, p.Accent, 0.4);
         if (state == lsDisabled) base = Mix(base, p.Face, 0.6), border = Mix(border, p.Face, 0.55);
@@ -85,7 +85,7 @@ struct TArt {
         for (int k = 0; k < 4; ++k) {
             const bool checked = k % 2 == 1, disabled = k >= 2;
             TPaintImage frame(13, 13, p.Face);
-            const TShape outline = radio ? Circle(6.5, 6.5, 6.3) : RoundRect(0.2, 0.2, 12.8, 12.8, Radius(3));
+            const TOutline outline = radio ? Circle(6.5, 6.5, 6.3) : RoundRect(0.2, 0.2, 12.8, 12.8, Radius(3));
             const TRgb accent = disabled ? Mix(p.Accent, p.Face, 0.6) : p.Accent;
             TRgb border = disabled ? Mix(p.Shadow, p.Face, 0.5) : Mix(p.Face, p.Text, 0.5);
             if (checked && filled) border = Darken(accent, 0.15);
@@ -118,7 +118,7 @@ struct TArt {
                 frame.FillRect(0, 13, w, 1, Mix(p.Menu, p.Shadow, 0.7));
                 frame.FillRect(0, 14, w, 1, p.Window);
             } else if (k >= 3) {
-                const TShape outline = RoundRect(1, 1, w - 1, h - 1, Radius(4));
+                const TOutline outline = RoundRect(1, 1, w - 1, h - 1, Radius(4));
                 frame.FillRect(0, 0, w, h, p.Menu);
                 const TRgb base = k == 3 ? p.Accent : Lighten(p.Accent, 0.2);
                 frame.Fill(outline, scheme.Look == TButtonLook::Flat ? Solid(base) : ButtonPaint(scheme.Look, base, 1, h - 1));
@@ -191,7 +191,7 @@ struct TArt {
         std::vector<TPaintImage> thumbs, verticalThumbs;
         for (const TLookState state : {lsNormal, lsPressed, lsHot}) {
             TPaintImage thumb(32, 16, Magenta);
-            const TShape outline = RoundRect(0.5, 2, 31.5, 14, Radius(6));
+            const TOutline outline = RoundRect(0.5, 2, 31.5, 14, Radius(6));
             const TRgb base = state == lsPressed ? p.Accent : state == lsHot ? Mix(p.Accent, p.ButtonBase, 0.45)
                                                                              : Mix(p.Shadow, p.ButtonBase, 0.35);
             thumb.FillRect(0, 0, 32, 16, p.ScrollTrack);
@@ -260,7 +260,7 @@ struct TArt {
         for (const TLookState state : {lsNormal, lsHot, lsDisabled, lsPressed, lsDefault}) {
             const bool front = state == lsHot;
             TPaintImage frame(w, h, p.Face);
-            const TShape outline = RoundRect(0.5, front ? 0.5 : 2.5, w - 0.5, h + 4, r + 0.5, 0);
+            const TOutline outline = RoundRect(0.5, front ? 0.5 : 2.5, w - 0.5, h + 4, r + 0.5, 0);
             const TRgb base = front ? p.Light : state == lsDisabled ? p.Face : Mix(p.Face, p.Shadow, 0.18);
             frame.Fill(outline, VerticalGradient(0, h, Lighten(base, 0.25), base));
             frame.Fill(Stroke(outline, 1), Mix(p.Shadow, p.Text, 0.1));
@@ -283,7 +283,7 @@ struct TArt {
     void Progress() const {
         const int w = 24, h = 14;
         const double r = std::min<double>(scheme.ControlRadius, h / 2.0);
-        const TShape outline = RoundRect(0.5, 0.5, w - 0.5, h - 0.5, r);
+        const TOutline outline = RoundRect(0.5, 0.5, w - 0.5, h - 0.5, r);
         TPaintImage track(w, h, p.Face);
         track.Fill(outline, VerticalGradient(0, h, Mix(p.Window, p.Shadow, 0.3), p.Window));
         track.Fill(Stroke(outline, 1), Mix(p.Shadow, p.Text, 0.15));
@@ -305,7 +305,7 @@ struct TArt {
         std::vector<TPaintImage> edges;
         for (const bool enabled : {true, false}) {
             TPaintImage edge(16, 16, p.Face);
-            const TShape outline = RoundRect(0.5, 0.5, 15.5, 15.5, Radius(5));
+            const TOutline outline = RoundRect(0.5, 0.5, 15.5, 15.5, Radius(5));
             edge.Fill(Stroke(outline, 1), enabled ? Mix(p.Shadow, p.Accent, 0.2) : Mix(p.Shadow, p.Face, 0.4));
             edge.Fill(Stroke(RoundRect(1.5, 1.5, 16.5, 16.5, Radius(5)), 1), p.Hilight, 0.6);
             edges.push_back(edge);
@@ -315,7 +315,7 @@ struct TArt {
         Flags("GroupBoxEdge", 0, 0);
 
         TPaintImage label(24, 18, p.Face);
-        const TShape band = RoundRect(0.5, 1.5, 23.5, 16.5, Radius(7.5));
+        const TOutline band = RoundRect(0.5, 1.5, 23.5, 16.5, Radius(7.5));
         label.Fill(band, Mix(p.Face, p.Accent, 0.14));
         label.Fill(Stroke(band, 1), Mix(p.Face, p.Accent, 0.35));
         draft.SetBitmap("GroupBox", "Image", "group-label.bmp", label);
@@ -382,7 +382,7 @@ struct TArt {
     TPaintImage Thumb(TLookState state, bool pointing) const {
         const int w = 11, h = 20;
         TPaintImage frame(w, h, p.Face);
-        const TShape outline = pointing ? Polygon({{0.5, 0.5}, {w - 0.5, 0.5}, {w - 0.5, h - 6.0}, {w / 2.0, h - 0.5}, {0.5, h - 6.0}})
+        const TOutline outline = pointing ? Polygon({{0.5, 0.5}, {w - 0.5, 0.5}, {w - 0.5, h - 6.0}, {w / 2.0, h - 0.5}, {0.5, h - 6.0}})
                                         : RoundRect(0.5, 0.5, w - 0.5, h - 0.5, Radius(4));
         const TRgb base = state == lsPressed ? p.Accent : state == lsHot ? Mix(p.Accent, p.ButtonBase, 0.4)
                           : state == lsDisabled ? Mix(p.ButtonBase, p.Face, 0.6) : Mix(p.ButtonBase, p.Accent, 0.25);
@@ -430,7 +430,7 @@ struct TArt {
         for (const bool up : {true, false})
             for (const TLookState state : {lsNormal, lsPressed, lsDisabled, lsHot}) {
                 TPaintImage body = ButtonFrame(w, h + 4, state, p.Face, Radius(3), false).Crop(0, up ? 0 : 4, w, h);
-                const TShape outline = up ? RoundRect(0, 0, w, h + 4, Radius(3), 0) : RoundRect(0, -4, w, h, 0, Radius(3));
+                const TOutline outline = up ? RoundRect(0, 0, w, h + 4, Radius(3), 0) : RoundRect(0, -4, w, h, 0, Radius(3));
                 body.KeyOutside(outline);
                 bodies.push_back(body);
                 TPaintImage glyph(w, h, Magenta);

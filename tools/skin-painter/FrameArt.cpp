@@ -27,10 +27,10 @@ struct TWindowDraft {
         const int ch = m.CaptionHeight, fw = m.FrameWidth, fb = m.FrameBottom;
         const TRgb frame = active ? palette.Frame : palette.InactiveFrame;
         TPaintImage image(width, height, palette.Edge);
-        const TShape outline = RoundRect(0, 0, width, height, r, rb);
-        const TShape inner = RoundRect(1, 1, width - 1, height - 1, std::max(r - 1, 0), std::max(rb - 1, 0));
+        const TOutline outline = RoundRect(0, 0, width, height, r, rb);
+        const TOutline inner = RoundRect(1, 1, width - 1, height - 1, std::max(r - 1, 0), std::max(rb - 1, 0));
         image.Fill(inner, frame);
-        const TShape caption = Intersect(inner, Box(0, 0, width, ch));
+        const TOutline caption = Intersect(inner, Box(0, 0, width, ch));
         image.Fill(caption, CaptionPaint(active));
         if (scheme.Look == TButtonLook::Glossy)
             image.Fill(Intersect(inner, Box(0, 0, width, ch * 0.48)), TRgb{1, 1, 1}, active ? 0.16 : 0.1);
@@ -97,7 +97,7 @@ int PaintTitleBack(const TWindowDraft& window, TSkinDraft& draft) {
         const TRgb middle = Mix(active ? window.palette.CaptionTop : window.palette.InactiveTop,
                                 active ? window.palette.CaptionBottom : window.palette.InactiveBottom, 0.5);
         const TRgb tint = Luminance(middle) > 0.55 ? TRgb{1, 1, 1} : TRgb{0, 0, 0};
-        const TShape band = RoundRect(1, 5, width - 1, ch - 5, radius);
+        const TOutline band = RoundRect(1, 5, width - 1, ch - 5, radius);
         frame.Fill(band, tint, strength * (active ? 1 : 0.6));
         frame.Fill(Stroke(band, 1), tint, strength * 0.8);
         frame.KeyOutside(band);
@@ -122,7 +122,7 @@ struct TCaptionButton {
     TRgb signal;  // the signal colour of left-placed buttons
 };
 
-TShape ButtonOutline(TCaptionButtonShape shape, double size) {
+TOutline ButtonOutline(TCaptionButtonShape shape, double size) {
     switch (shape) {
         case TCaptionButtonShape::Square:
             return RoundRect(0.5, 0.5, size - 0.5, size - 0.5, 1);
@@ -141,7 +141,7 @@ TPaintImage CaptionButtonFrame(const TWindowDraft& window, const TCaptionButton&
     TPaintImage frame(size, size, Magenta);
     const TPaint caption = window.CaptionPaint(state != sInactive);
     frame.Fill(Box(0, 0, size, size), [&](double x, double y) { return caption(x, y + top); });
-    const TShape outline = ButtonOutline(scheme.ButtonShape, size);
+    const TOutline outline = ButtonOutline(scheme.ButtonShape, size);
     const bool close = button.action == 0;
     const TRgb middle = state == sInactive ? Mix(p.InactiveTop, p.InactiveBottom, 0.5) : Mix(p.CaptionTop, p.CaptionBottom, 0.5);
     TRgb glyph = state == sInactive ? p.InactiveText : scheme.CaptionText;
@@ -244,7 +244,7 @@ void PaintMdiButtons(const TWindowDraft& window, TSkinDraft& draft) {
     for (const TGlyph glyph : {TGlyph::Minimize, TGlyph::Restore, TGlyph::Close})
         for (const TState state : {sNormal, sPressed, sHot, sHot}) {
             TPaintImage frame(w, h, p.MenuBar);
-            const TShape outline = RoundRect(0.5, 0.5, w - 0.5, h - 0.5, std::min(window.scheme.ControlRadius, 4));
+            const TOutline outline = RoundRect(0.5, 0.5, w - 0.5, h - 0.5, std::min(window.scheme.ControlRadius, 4));
             if (state != sNormal) {
                 const TRgb body = state == sPressed ? Mix(p.MenuBar, p.Accent, 0.45) : Mix(p.MenuBar, p.Accent, 0.2);
                 frame.Fill(outline, ButtonPaint(window.scheme.Look, body, 0, h));

@@ -36,7 +36,7 @@ String ColourText(TRgb c) {
     return IntToStr(Channel(c.R)) + " " + IntToStr(Channel(c.G)) + " " + IntToStr(Channel(c.B));
 }
 
-TShape RoundRect(double x0, double y0, double x1, double y1, double rTop, double rBottom) {
+TOutline RoundRect(double x0, double y0, double x1, double y1, double rTop, double rBottom) {
     return [=](double x, double y) {
         const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
         const double r = y < cy ? rTop : rBottom;
@@ -47,13 +47,13 @@ TShape RoundRect(double x0, double y0, double x1, double y1, double rTop, double
     };
 }
 
-TShape RoundRect(double x0, double y0, double x1, double y1, double r) { return RoundRect(x0, y0, x1, y1, r, r); }
+TOutline RoundRect(double x0, double y0, double x1, double y1, double r) { return RoundRect(x0, y0, x1, y1, r, r); }
 
-TShape Circle(double cx, double cy, double r) {
+TOutline Circle(double cx, double cy, double r) {
     return [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; };
 }
 
-TShape Segment(double ax, double ay, double bx, double by, double w) {
+TOutline Segment(double ax, double ay, double bx, double by, double w) {
     return [=](double x, double y) {
         const double dx = bx - ax, dy = by - ay;
         const double length2 = dx * dx + dy * dy;
@@ -62,19 +62,19 @@ TShape Segment(double ax, double ay, double bx, double by, double w) {
     };
 }
 
-TShape Stroke(TShape shape, double width) {
+TOutline Stroke(TOutline shape, double width) {
     return [=](double x, double y) { return std::abs(shape(x, y) + width / 2) - width / 2; };
 }
 
-TShape Union(TShape a, TShape b) {
+TOutline Union(TOutline a, TOutline b) {
     return [=](double x, double y) { return std::min(a(x, y), b(x, y)); };
 }
 
-TShape Subtract(TShape a, TShape b) {
+TOutline Subtract(TOutline a, TOutline b) {
     return [=](double x, double y) { return std::max(a(x, y), -b(x, y)); };
 }
 
-TShape Moved(TShape shape, double dx, double dy) {
+TOutline Moved(TOutline shape, double dx, double dy) {
     return [=](double x, double y) { return shape(x - dx, y - dy); };
 }
 
@@ -118,11 +118,11 @@ void TPaintImage::FillRect(int x, int y, int width, int height, TRgb c) {
         for (int column = std::max(x, 0); column < std::min(x + width, Width()); ++column) Set(column, row, c);
 }
 
-void TPaintImage::Fill(const TShape& shape, const TPaint& paint, double alpha) {
+void TPaintImage::Fill(const TOutline& shape, const TPaint& paint, double alpha) {
     FillWithin(0, 0, Width(), Height(), shape, paint, alpha);
 }
 
-void TPaintImage::FillWithin(int x0, int y0, int width, int height, const TShape& shape, const TPaint& paint,
+void TPaintImage::FillWithin(int x0, int y0, int width, int height, const TOutline& shape, const TPaint& paint,
                              double alpha) {
     for (int y = std::max(y0, 0); y < std::min(y0 + height, Height()); ++y)
         for (int x = std::max(x0, 0); x < std::min(x0 + width, Width()); ++x) {
@@ -132,7 +132,7 @@ void TPaintImage::FillWithin(int x0, int y0, int width, int height, const TShape
         }
 }
 
-void TPaintImage::KeyOutside(const TShape& shape) {
+void TPaintImage::KeyOutside(const TOutline& shape) {
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x)
             if (shape(x + 0.5, y + 0.5) > 0) Set(x, y, Magenta);

@@ -1,7 +1,7 @@
 // A small anti-aliased painter over 24-bit pictures, enough to draw skin elements.
 //
 //   TRgb         a colour with channels from 0 to 1
-//   TShape       a signed distance: negative inside, positive outside, in pixels
+//   TOutline       a signed distance: negative inside, positive outside, in pixels
 //   TPaint       the colour of a point
 //   TPaintImage  a picture with shape filling, gradients and the magenta key
 //
@@ -34,21 +34,21 @@ String ColourText(TRgb c);
 
 extern const TRgb Magenta;
 
-using TShape = std::function<double(double x, double y)>;
+using TOutline = std::function<double(double x, double y)>;
 using TPaint = std::function<TRgb(double x, double y)>;
 
 // Rounded rectangle between (x0, y0) and (x1, y1); the top corners have radius rTop, the bottom ones rBottom.
-TShape RoundRect(double x0, double y0, double x1, double y1, double rTop, double rBottom);
-TShape RoundRect(double x0, double y0, double x1, double y1, double r);
-TShape Circle(double cx, double cy, double r);
+TOutline RoundRect(double x0, double y0, double x1, double y1, double rTop, double rBottom);
+TOutline RoundRect(double x0, double y0, double x1, double y1, double r);
+TOutline Circle(double cx, double cy, double r);
 // A stroke of half-width w around the segment from a to b, with round ends.
-TShape Segment(double ax, double ay, double bx, double by, double w);
+TOutline Segment(double ax, double ay, double bx, double by, double w);
 // The band of the given width just inside a shape's edge.
-TShape Stroke(TShape shape, double width);
-TShape Union(TShape a, TShape b);
-TShape Subtract(TShape a, TShape b);
+TOutline Stroke(TOutline shape, double width);
+TOutline Union(TOutline a, TOutline b);
+TOutline Subtract(TOutline a, TOutline b);
 // The points of a shape moved by (dx, dy).
-TShape Moved(TShape shape, double dx, double dy);
+TOutline Moved(TOutline shape, double dx, double dy);
 
 TPaint Solid(TRgb c);
 // c0 at row y0 to c1 at row y1, clamped outside.
@@ -70,12 +70,12 @@ public:
     void Blend(int x, int y, TRgb c, double alpha);
     void FillRect(int x, int y, int width, int height, TRgb c);
     // Covers the shape with paint, edge pixels in proportion to their coverage.
-    void Fill(const TShape& shape, const TPaint& paint, double alpha = 1);
-    void Fill(const TShape& shape, TRgb c, double alpha = 1) { Fill(shape, Solid(c), alpha); }
+    void Fill(const TOutline& shape, const TPaint& paint, double alpha = 1);
+    void Fill(const TOutline& shape, TRgb c, double alpha = 1) { Fill(shape, Solid(c), alpha); }
     // The same, looking only at the pixels of the box (x, y, width, height): for small shapes on big pictures.
-    void FillWithin(int x, int y, int width, int height, const TShape& shape, const TPaint& paint, double alpha = 1);
+    void FillWithin(int x, int y, int width, int height, const TOutline& shape, const TPaint& paint, double alpha = 1);
     // Pixels less than half covered by the shape become magenta (the skins' transparent key).
-    void KeyOutside(const TShape& shape);
+    void KeyOutside(const TOutline& shape);
     // Copies source with its top-left corner at (x, y), clipped; magenta pixels are skipped when keyed.
     void Paste(const TPaintImage& source, int x, int y, bool keyed = false);
     TPaintImage Crop(int x, int y, int width, int height) const;

@@ -17,7 +17,7 @@ const TRgb kNavy = Hex(0x1E3553), kBlue = Hex(0x46678F), kSteel = Hex(0xC9D3DE),
 // A round vault door centred at (cx, cy): rim, bolts, door and a three-spoke wheel.
 void DrawVaultDoor(TPaintImage& image, double cx, double cy, double r, bool detailed) {
     const int x = int(cx - r) - 2, y = int(cy - r) - 2, side = int(2 * r) + 5;
-    const auto fill = [&](const TShape& shape, const TPaint& paint, double alpha = 1) {
+    const auto fill = [&](const TOutline& shape, const TPaint& paint, double alpha = 1) {
         image.FillWithin(x, y, side, side, shape, paint, alpha);
     };
     fill(Circle(cx, cy + r * 0.06, r), Solid(TRgb{0, 0, 0}), 0.35);  // a soft shadow
@@ -72,10 +72,10 @@ void PaintToolIcon(TPaintImage& image, TToolIcon icon) {
         case TToolIcon::Password: {
             // A key lying across the icon, its bow at the upper left.
             const TRgb gold = kGold, edge = Darken(kGold, 0.5);
-            const TShape bow = Subtract(Circle(5, 6, 4.2), Circle(4.3, 5.3, 1.3));
-            const TShape shaft = Union(Segment(7.5, 8.5, 14, 15, 1.25),
+            const TOutline bow = Subtract(Circle(5, 6, 4.2), Circle(4.3, 5.3, 1.3));
+            const TOutline shaft = Union(Segment(7.5, 8.5, 14, 15, 1.25),
                                        Union(Segment(11.2, 11.8, 9.6, 13.4, 1.05), Segment(13, 13.6, 11.6, 15, 1.05)));
-            const TShape key = Union(bow, shaft);
+            const TOutline key = Union(bow, shaft);
             image.Fill(Moved(key, 0.4, 0.6), TRgb{0, 0, 0}, 0.25);
             image.Fill(key, VerticalGradient(1, 15, Lighten(gold, 0.35), Darken(gold, 0.1)));
             image.Fill(Stroke(key, 0.8), edge, 0.9);
@@ -88,15 +88,15 @@ void PaintToolIcon(TPaintImage& image, TToolIcon icon) {
             break;
         case TToolIcon::Help: {
             Badge(image, Hex(0x2E9E6A));
-            const TShape hook = Intersect(Stroke(Circle(8, 6.2, 2.9), 2.1), Polygon({{2, 2}, {14, 2}, {14, 8}, {8, 6.2}, {2, 8}}));
-            const TShape question = Union(Union(hook, Segment(10.2, 7.4, 8, 8.9, 1.05)), Segment(8, 8.9, 8, 9.8, 1.05));
+            const TOutline hook = Intersect(Stroke(Circle(8, 6.2, 2.9), 2.1), Polygon({{2, 2}, {14, 2}, {14, 8}, {8, 6.2}, {2, 8}}));
+            const TOutline question = Union(Union(hook, Segment(10.2, 7.4, 8, 8.9, 1.05)), Segment(8, 8.9, 8, 9.8, 1.05));
             image.Fill(question, white);
             image.Fill(Circle(8, 12.2, 1.2), white);
             break;
         }
         case TToolIcon::Close: {
             const TRgb red = Hex(0xD8434A);
-            const TShape body = RoundRect(1.5, 1.5, 14.5, 14.5, 3);
+            const TOutline body = RoundRect(1.5, 1.5, 14.5, 14.5, 3);
             image.Fill(Moved(body, 0.3, 0.5), TRgb{0, 0, 0}, 0.25);
             image.Fill(body, VerticalGradient(1.5, 14.5, Lighten(red, 0.3), Darken(red, 0.15)));
             image.Fill(Stroke(body, 0.9), Darken(red, 0.45));
@@ -124,7 +124,7 @@ TPaintImage ToolIcon(TToolIcon icon) {
 TAlphaImage WindowIcon(int size) {
     return WithAlpha(size, size, [size](TPaintImage& image) {
         const double s = size;
-        const TShape tile = RoundRect(s * 0.03, s * 0.03, s * 0.97, s * 0.97, s * 0.2);
+        const TOutline tile = RoundRect(s * 0.03, s * 0.03, s * 0.97, s * 0.97, s * 0.2);
         image.Fill(tile, VerticalGradient(0, s, kBlue, kNavy));
         image.Fill(Stroke(tile, std::max(1.0, s / 32)), Darken(kNavy, 0.4));
         // The smallest icon keeps only the door and its wheel, drawn larger.
@@ -135,7 +135,7 @@ TAlphaImage WindowIcon(int size) {
 TPaintImage SplashPicture() {
     const TSplashShape& shape = SplashShape;
     TPaintImage image(578, 85, Magenta);
-    const TShape box = RoundRect(shape.Left, shape.Top, shape.Right, shape.Bottom, shape.Radius);
+    const TOutline box = RoundRect(shape.Left, shape.Top, shape.Right, shape.Bottom, shape.Radius);
     image.Fill(box, [&](double x, double y) {
         const TRgb across = Mix(kBlue, kNavy, (x - shape.Left) / (shape.Right - shape.Left));
         return Mix(Lighten(across, 0.12), Darken(across, 0.2), (y - shape.Top) / (shape.Bottom - shape.Top));

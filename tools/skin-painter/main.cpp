@@ -4,6 +4,7 @@
 #include "PngFile.h"
 #include "ProgramArt.h"
 #include "SkinArt.h"
+#include "SplashShape.h"
 
 #include "framework/portable/BmpImage.h"
 
@@ -27,7 +28,9 @@ constexpr const char* kUsage =
     "                about.bmp and about.jpg (60 x 200), vaultrix.ico (16, 32 and\n"
     "                48 pixels), the tool-bar icons tool-password.bmp,\n"
     "                tool-information.bmp, tool-help.bmp and tool-close.bmp\n"
-    "                (16 x 16, magenta transparent), and art.png showing them all\n"
+    "                (16 x 16, magenta transparent) and toolbar.bmp (the four in\n"
+    "                one strip), splash.shape (the splash window's outline as a\n"
+    "                \"FormShape\" stream), and art.png showing them all\n"
     "Exit status: 0 done, 1 a file error, 2 wrong usage.\n";
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -60,6 +63,9 @@ void Art(const fs::path& folder) {
         tools.push_back(vx::ToolIcon(vx::ToolIcons[i]));
         WriteFile(folder / toolNames[i], vx::EncodeBmp(tools.back().Raw()));
     }
+    // The image list takes the four as one strip.
+    WriteFile(folder / "toolbar.bmp", vx::EncodeBmp(vx::JoinHorizontal(tools).Raw()));
+    WriteFile(folder / "splash.shape", vx::SplashShapeStream(splash));
     WriteFile(folder / "art.png", vx::EncodePng(vx::ArtSheet(splash, about, icons, tools).Raw()));
 }
 
