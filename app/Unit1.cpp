@@ -13,6 +13,7 @@
 #include "framework/win32/DBCtrls.h"
 #include "framework/win32/Dialogs.h"
 #include "framework/win32/Menus.h"
+#include "localization/QFormLocal.h"
 #include "localization/QLocalSource.h"
 #include "tables/Table.h"
 
@@ -127,6 +128,11 @@ void TForm1::ShowWorkingSize() {
     SetHeight(700);
     Show();
     CenterOnScreen();
+}
+
+void TForm1::AttachLocalizer(TCustomForm* form) {
+    if (auto* localizer = dynamic_cast<TQFormLocalizer*>(form->FindComponent("QFormLocalizer1")))
+        localizer->SetSource(languageSource_);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {

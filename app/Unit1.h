@@ -32,6 +32,8 @@ class TForm1 : public TForm {
     void OpenRegister();
     // Gives the window its working size, shows it and centres it.
     void ShowWorkingSize();
+    // Binds the form's localizer to the main window's language source.
+    void AttachLocalizer(TCustomForm* form);
 
     // Published handlers.
     void FormCreate(TObject* sender);

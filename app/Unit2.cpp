@@ -23,12 +23,17 @@ const TClassInfo& TPasswordDlg::StaticClassInfo() {
                                        .Method("CancelBtnClick", &TPasswordDlg::CancelBtnClick)
                                        .Method("SpeedButton1Click", &TPasswordDlg::SpeedButton1Click)
                                        .Method("FormClose", &TPasswordDlg::FormClose)
+                                       .Method("FormCreate", &TPasswordDlg::FormCreate)
                                        .Creatable()
                                        .Build();
     return info;
 }
 
 TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner) { PasswordDlg = this; }
+
+// The dialog takes its language from the main window's language source,
+// which a form description cannot name.
+void TPasswordDlg::FormCreate(TObject*) { Form1->AttachLocalizer(this); }
 
 TEdit* TPasswordDlg::PasswordEdit() const { return dynamic_cast<TEdit*>(FindComponent("Password")); }
 

@@ -6,6 +6,7 @@ object PasswordDlg: TPasswordDlg
   ClientHeight = 93
   Font.Name = 'MS Sans Serif'
   Font.Height = -11
+  OnCreate = FormCreate
   Visible = True
   OnClose = FormClose
   object Label1: TLabel
@@ -49,5 +50,10 @@ object PasswordDlg: TPasswordDlg
     Cancel = True
     TabOrder = 2
     OnClick = CancelBtnClick
+  end
+  object QFormLocalizer1: TQFormLocalizer
+    PropNames.Strings = (
+      'Caption'
+      'Hint')
   end
 end

@@ -12,6 +12,8 @@ class TPasswordDlg : public TForm {
 
     explicit TPasswordDlg(TComponent* owner);
 
+    void FormCreate(TObject* sender);
+
     void OKBtnClick(TObject* sender);
     void CancelBtnClick(TObject* sender);
     void SpeedButton1Click(TObject* sender);

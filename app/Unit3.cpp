@@ -21,12 +21,17 @@ const TClassInfo& TPasswordDlg1::StaticClassInfo() {
                                        .Method("OKBtnClick", &TPasswordDlg1::OKBtnClick)
                                        .Method("CancelBtnClick", &TPasswordDlg1::CancelBtnClick)
                                        .Method("Button1Click", &TPasswordDlg1::Button1Click)
+                                       .Method("FormCreate", &TPasswordDlg1::FormCreate)
                                        .Creatable()
                                        .Build();
     return info;
 }
 
 TPasswordDlg1::TPasswordDlg1(TComponent* owner) : TForm(owner) { PasswordDlg1 = this; }
+
+// The dialog takes its language from the main window's language source,
+// which a form description cannot name.
+void TPasswordDlg1::FormCreate(TObject*) { Form1->AttachLocalizer(this); }
 
 TEdit* TPasswordDlg1::Field(const char* name) const { return dynamic_cast<TEdit*>(FindComponent(name)); }
 

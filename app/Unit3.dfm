@@ -6,6 +6,7 @@ object PasswordDlg1: TPasswordDlg1
   ClientHeight = 129
   Font.Name = 'MS Sans Serif'
   Font.Height = -11
+  OnCreate = FormCreate
   object Label1: TLabel
     Left = 8
     Top = 9
@@ -65,5 +66,10 @@ object PasswordDlg1: TPasswordDlg1
     Cancel = True
     TabOrder = 4
     OnClick = CancelBtnClick
+  end
+  object QFormLocalizer1: TQFormLocalizer
+    PropNames.Strings = (
+      'Caption'
+      'Hint')
   end
 end

@@ -12,6 +12,8 @@ class TPasswordDlg1 : public TForm {
 
     explicit TPasswordDlg1(TComponent* owner);
 
+    void FormCreate(TObject* sender);
+
     void PasswordExit(TObject* sender);
     void OKBtnClick(TObject* sender);
     void CancelBtnClick(TObject* sender);
