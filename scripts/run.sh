@@ -10,6 +10,11 @@ bash "$root/scripts/build.sh" win64
 export VX_USE_DISPLAY=1
 export VX_WINEPREFIX=${VX_WINEPREFIX:-$root/build/wine-run-prefix}
 source "$root/scripts/wine-env.sh"
-echo "starting Vaultrix on display $DISPLAY"
 cd "$root/build/win64/bin"
+# A ready data folder on the first start, as the installer leaves it (the
+# first password is "kiwi"); an existing one is never touched.
+if [ ! -e "$WINEPREFIX/drive_c/ProgramData/Meridon/Vaultrix/Data/PinCode.DB" ]; then
+  wine ./vaultrix-data.exe init
+fi
+echo "starting Vaultrix on display $DISPLAY (first password: kiwi)"
 exec wine ./Vaultrix.exe
