@@ -3,7 +3,6 @@
 #include "app/DataFolder.h"
 #include "app/EncryptIt.h"
 #include "app/LanguageTexts.h"
-#include "app/Unit2.h"
 #include "app/Unit3.h"
 #include "app/uVistaFuncs.h"
 #include "components/AboutBox.h"
@@ -137,11 +136,6 @@ void TForm1::AttachLocalizer(TCustomForm* form) {
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {
-    { // THROWAWAY key dump
-        languageSource_->SetActiveLanguage(0);
-        for (TCustomForm* f : {static_cast<TCustomForm*>(this), static_cast<TCustomForm*>(PasswordDlg), static_cast<TCustomForm*>(PasswordDlg1)})
-            dynamic_cast<TQFormLocalizer*>(f->FindComponent("QFormLocalizer1"))->Save();
-    }
     // A run that never got to the login has nothing to encipher.
     adgangTable_->Close();
     if (cipher_) cipher_->Encipher(kPasswordFiles);

@@ -25,7 +25,10 @@ if(CMAKE_CROSSCOMPILING)
   find_program(VX_HOST_CC NAMES clang cc gcc NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   find_program(VX_HOST_CXX NAMES clang++ c++ g++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   set(VX_HOST_JOBS 2 CACHE STRING "Parallel jobs of the build-machine tool build")
-  set(host_dir ${CMAKE_BINARY_DIR}/host-tools)
+  # build.sh points the Windows builds at one shared folder, so the painter
+  # is built once for both.
+  set(VX_HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host-tools CACHE PATH "Build folder of the build-machine tools")
+  set(host_dir ${VX_HOST_TOOLS_DIR})
   set(VX_SKIN_PAINTER ${host_dir}/bin/skin-painter)
   ExternalProject_Add(host_skin_painter
     SOURCE_DIR ${PROJECT_SOURCE_DIR}

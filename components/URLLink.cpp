@@ -2,6 +2,9 @@
 
 #include "framework/portable/SysUtils.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace vx {
 
 const TEnumInfo LabelTypeInfo{"TLabelType", {"Auto", "Passive", "Active"}};
@@ -40,6 +43,20 @@ void TURLLink::SetURLAsHint(bool value) {
     urlAsHint_ = value;
     UpdateHint();
 }
+
+namespace {
+
+bool NamesItsScheme(const String& address) {
+    const std::size_t end = address.find("://");
+    if (end == String::npos || end == 0) return false;
+    return std::all_of(address.begin(), address.begin() + std::ptrdiff_t(end), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
+
+}  // namespace
+
+String TURLLink::LinkTarget() const { return NamesItsScheme(url_) ? url_ : LinkPrefix(linkType_) + url_; }
 
 bool TURLLink::ClickOpens(TLabelType labelType) const {
     if (linkType_ == ltNone) return false;

@@ -44,8 +44,10 @@ public:
     bool HandlerAvailable() const { return handlerAvailable_; }
     // Set once the caption was assigned directly: the address no longer changes it.
     bool CaptionLocked() const { return captionLocked_; }
-    // What a click hands to the system: the prefix and the address.
-    String LinkTarget() const { return LinkPrefix(linkType_) + url_; }
+    // What a click hands to the system: the prefix and the address. An
+    // address that names its own scheme ("https://...") goes as it stands,
+    // since a prefix in front of it would make a link that leads nowhere.
+    String LinkTarget() const;
     // A passive label never opens; an automatic one only when a handler exists.
     bool ClickOpens(TLabelType labelType) const;
 

@@ -19,8 +19,10 @@ for config in "$@"; do
   dir=$root/build/$config
   case $config in
     native) configure "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ ;;
-    win64)  configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake" ;;
-    win32)  configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" ;;
+    win64)  configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake" \
+              -DVX_HOST_TOOLS_DIR="$root/build/host-tools" ;;
+    win32)  configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" \
+              -DVX_HOST_TOOLS_DIR="$root/build/host-tools" ;;
     bench)  VX_BUILD_TYPE=Release configure "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
               -DVX_SANITIZE=OFF -DVX_FUZZ=OFF -DVX_BENCHMARKS=ON ;;
     *) echo "unknown configuration: $config" >&2; exit 2 ;;

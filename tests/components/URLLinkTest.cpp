@@ -41,9 +41,9 @@ TEST(URLLinkTest, TheAddressLosesOnlyAnHttpOrMailtoPrefix) {
         {"HTTP://www.meridon.dk", "www.meridon.dk", ltHTTP, "http://www.meridon.dk"},
         {"kurt@meridon.dk", "kurt@meridon.dk", ltMailTo, "mailto:kurt@meridon.dk"},
         {"MailTo:kurt@meridon.dk", "kurt@meridon.dk", ltMailTo, "mailto:kurt@meridon.dk"},
-        // Other schemes stay, and the link type's prefix still comes in front.
-        {"https://www.meridon.dk", "https://www.meridon.dk", ltHTTP, "http://https://www.meridon.dk"},
-        {"ftp://files.meridon.dk", "ftp://files.meridon.dk", ltHTTP, "http://ftp://files.meridon.dk"},
+        // Other schemes stay in the address, and the link opens as it stands.
+        {"https://www.meridon.dk", "https://www.meridon.dk", ltHTTP, "https://www.meridon.dk"},
+        {"ftp://files.meridon.dk", "ftp://files.meridon.dk", ltHTTP, "ftp://files.meridon.dk"},
         {"http:/", "http:/", ltHTTP, "http://http:/"},
     };
     for (const Case& c : cases) {
