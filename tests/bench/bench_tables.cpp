@@ -5,11 +5,10 @@
 #include "framework/portable/AnsiText.h"
 #include "tables/Table.h"
 #include "tables/VaultrixTables.h"
+#include "tests/bench/BenchRegister.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -17,48 +16,23 @@ using namespace vx;
 
 constexpr int kRecords = 100000;
 
-// The folder with the register, made once for all benchmarks and removed at exit.
-struct Register {
-    String Folder;
-
-    Register() {
-        const auto path = std::filesystem::temp_directory_path() / ("vx_bench_tables_" + std::to_string(getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        Folder = path.string();
-        CreateVaultrixTables(Folder);
-        paradox::Table table((path / kRecordTableFile).string());
-        table.BeginBatch();
-        for (int i = 0; i < kRecords; ++i) {
-            paradox::FieldChanges values(7);
-            values[1] = paradox::Value::Of("Firma " + std::to_string(i * 7919 % kRecords));
-            values[2] = paradox::Value::Of(String("Netbank"));
-            values[3] = paradox::Value::Of("bruger" + std::to_string(i));
-            values[4] = paradox::Value::Of(std::to_string(1000 + i % 9000));
-            if (i % 10 == 0) values[5] = paradox::Value::Of(String(200, 'n'));
-            values[6] = paradox::Value::Of("https://www.example.com/" + std::to_string(i));
-            table.Insert(values);
-        }
-        table.EndBatch();
-    }
-    ~Register() { std::filesystem::remove_all(Folder); }
-};
-
-const String& RegisterFolder() {
-    static const Register made;
-    return made.Folder;
+// The register, made once for all benchmarks and removed at exit.
+const bench::TBenchRegister& Register() {
+    static const bench::TBenchRegister made("vx_bench_tables", kRecords,
+                                            [](int i) { return "Firma " + std::to_string(i * 7919 % kRecords); });
+    return made;
 }
 
 std::unique_ptr<TTable> OpenRegister() {
     auto table = std::make_unique<TTable>(nullptr);
-    table->SetDatabaseName(RegisterFolder() + "/");
+    table->SetDatabaseName(Register().DatabaseName());
     table->SetTableName(kRecordTableFile);
     table->Open();
     return table;
 }
 
 void BM_Open(benchmark::State& state) {
-    RegisterFolder();
+    Register();  // made before the clock starts
     for (auto _ : state) {
         auto table = OpenRegister();
         benchmark::DoNotOptimize(table->RecordCount());
