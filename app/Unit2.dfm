@@ -55,5 +55,7 @@ object PasswordDlg: TPasswordDlg
     PropNames.Strings = (
       'Caption'
       'Hint')
+    Excluded.Strings = (
+      'Password')
   end
 end

@@ -71,5 +71,8 @@ object PasswordDlg1: TPasswordDlg1
     PropNames.Strings = (
       'Caption'
       'Hint')
+    Excluded.Strings = (
+      'Password'
+      'Edit1')
   end
 end

@@ -46,8 +46,8 @@ TEST(Installer, InstallsTheProgramAndKeepsAnExistingRegister) {
     const std::vector<char> records = Bytes(DataFile("PinCode.DB"));
 
     ASSERT_EQ(Install(), 0u);
-    for (const char* file : {"Vaultrix.exe", "vaultrix-data.exe", "mxskin30.skn", "Help\\Dansk\\index.html",
-                             "Help\\Tysk\\index.html", "Uninstall.exe"})
+    for (const char* file : {"Vaultrix.exe", "vaultrix-data.exe", "mxskin30.skn", "English.lng", "Deutsch.lng",
+                             "Help\\Dansk\\index.html", "Help\\Tysk\\index.html", "Uninstall.exe"})
         EXPECT_TRUE(Exists(kInstallFolder + file)) << file;
     EXPECT_EQ(Bytes(DataFile("PinCode.DB")), records);
 

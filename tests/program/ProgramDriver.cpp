@@ -4,6 +4,7 @@
 #include "framework/portable/SysUtils.h"
 
 #include <fstream>
+#include <shlobj.h>
 
 namespace vx::test {
 
@@ -66,20 +67,43 @@ DWORD TProgram::WaitForExit(DWORD milliseconds) {
     return code;
 }
 
+namespace {
+
+struct TWindowSearch {
+    DWORD id;
+    std::vector<HWND> found;
+};
+
+// Enumeration callbacks are stdcall on 32-bit Windows, which a lambda cannot be.
+BOOL CALLBACK NoteProcessWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<TWindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->id && IsWindowVisible(window)) search->found.push_back(window);
+    return TRUE;
+}
+
+struct TChildSearch {
+    const String& text;
+    String windowClass;
+    int n;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchChild(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<TChildSearch*>(data);
+    if (!search->windowClass.empty() && !SameText(ClassOf(window), search->windowClass)) return TRUE;
+    if (!search->text.empty() && WindowText(window) != search->text) return TRUE;
+    if (search->n-- > 0) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
 std::vector<HWND> TProgram::Windows() const {
-    struct Search {
-        DWORD id;
-        std::vector<HWND> found;
-    } search{info_.dwProcessId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->id && IsWindowVisible(window)) s->found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TWindowSearch search{info_.dwProcessId, {}};
+    EnumWindows(NoteProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -123,23 +147,8 @@ DWORD RunTool(const String& commandLine) {
 }
 
 HWND FindChild(HWND parent, const String& text, const wchar_t* windowClass, int n) {
-    struct Search {
-        const String& text;
-        String windowClass;
-        int n;
-        HWND found = nullptr;
-    } search{text, windowClass ? WideToAnsi(windowClass) : String(), n};
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (!s->windowClass.empty() && !SameText(ClassOf(window), s->windowClass)) return TRUE;
-            if (!s->text.empty() && WindowText(window) != s->text) return TRUE;
-            if (s->n-- > 0) return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TChildSearch search{text, windowClass ? WideToAnsi(windowClass) : String(), n};
+    EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -197,6 +206,126 @@ void SaveScreenshot(HWND window, const String& name) {
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+}
+
+String ProgramDataFolder() {
+    wchar_t path[MAX_PATH];
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path);
+    return WideToAnsi(path) + "\\Meridon\\Vaultrix\\Data\\";
+}
+
+bool ResetDataFolder() {
+    const std::wstring folder = AnsiToWide(ProgramDataFolder());
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((folder + found.cFileName).c_str());
+        while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    return RunTool("\"" + BinFolder() + "vaultrix-data.exe\" init") == 0;
+}
+
+HWND WaitForLogin(const TProgram& program, DWORD milliseconds) {
+    return Poll(milliseconds, [&]() -> HWND {
+        for (HWND window : program.Windows())
+            if (WindowText(window) == "Vaultrix" && FindChild(window, "OK")) return window;
+        return nullptr;
+    });
+}
+
+HWND WaitForMainWindow(const TProgram& program, DWORD milliseconds) {
+    return Poll(milliseconds, [&]() -> HWND {
+        for (HWND window : program.Windows()) {
+            RECT r;
+            GetWindowRect(window, &r);
+            if (WindowText(window) == "Vaultrix" && r.right - r.left > 200 && !FindChild(window, "OK")) return window;
+        }
+        return nullptr;
+    });
+}
+
+namespace {
+
+BOOL CALLBACK NotePopupMenu(HWND window, LPARAM data) {
+    if (ClassOf(window) != "#32768" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<BOOL*>(data) = TRUE;
+    return FALSE;
+}
+
+}  // namespace
+
+bool ChooseMenuItem(HWND window, int menu, int item) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    const auto inMenu = [thread] {
+        GUITHREADINFO info{sizeof info};
+        return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE) != 0;
+    };
+    const auto popupShown = [thread] {
+        BOOL shown = FALSE;
+        EnumThreadWindows(thread, NotePopupMenu, reinterpret_cast<LPARAM>(&shown));
+        return shown != FALSE;
+    };
+    const auto key = [window](WPARAM code) {
+        PostMessageW(window, WM_KEYDOWN, code, 1);
+        PostMessageW(window, WM_KEYUP, code, 0xC0000001);
+    };
+    // A modal window (a message box closing, a dialog) would take the keys.
+    if (!Poll(10000, [window] { return IsWindowEnabled(window) != FALSE; })) return false;
+    // The menu key selects the first menu of the bar; Down opens it on its
+    // first item. A menu loop that loses the activation ends on its own, so
+    // opening is tried again; each step waits for the menu to be where it should.
+    bool open = false;
+    for (int attempt = 0; attempt < 3 && !open; ++attempt) {
+        SetForegroundWindow(window);
+        PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        if (Poll(5000, inMenu)) {
+            for (int i = 0; i < menu; ++i) key(VK_RIGHT);
+            key(VK_DOWN);
+            open = Poll(5000, popupShown);
+        }
+        if (!open) {
+            key(VK_ESCAPE);
+            key(VK_ESCAPE);
+            Poll(5000, [&] { return !inMenu(); });
+        }
+    }
+    if (!open) return false;
+    for (int i = 0; i < item; ++i) key(VK_DOWN);
+    key(VK_RETURN);
+    const bool closed = Poll(5000, [&] { return !inMenu(); });
+    Settle();
+    return closed;
+}
+
+HWND ControlAt(HWND window, int x, int y) {
+    POINT point{x, y};
+    for (HWND child; (child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE)) && child != window;) {
+        MapWindowPoints(window, child, &point, 1);
+        window = child;
+    }
+    return window;
+}
+
+std::vector<COLORREF> ClientPixels(HWND window, const RECT& rect) {
+    POINT origin{rect.left, rect.top};
+    ClientToScreen(window, &origin);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    std::vector<COLORREF> pixels(std::size_t(width) * std::size_t(height));
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    GetDIBits(memory, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
 }
 
 }  // namespace vx::test

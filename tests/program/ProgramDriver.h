@@ -59,4 +59,21 @@ void Settle(DWORD milliseconds = 300);
 // Saves the window as it shows on the screen into the artifact folder.
 void SaveScreenshot(HWND window, const String& name);
 
+// The common data folder the program keeps its tables in, with trailing backslash.
+String ProgramDataFolder();
+// Empties the data folder and lets the data tool make it as before the first start.
+bool ResetDataFolder();
+// The login dialog (the window with an "OK" button captioned "Vaultrix"),
+// and the main window at its working size; nullptr after the timeout.
+HWND WaitForLogin(const TProgram& program, DWORD milliseconds = 20000);
+HWND WaitForMainWindow(const TProgram& program, DWORD milliseconds = 20000);
+// Chooses item (0-based, separators counted) of the menu-bar menu number
+// menu with the keyboard, as a user would: the menu key, arrows, Enter.
+// False when the menu did not open or close as it should.
+bool ChooseMenuItem(HWND window, int menu, int item);
+// The deepest visible control at a point of the window's client area.
+HWND ControlAt(HWND window, int x, int y);
+// The pixels of a rectangle of the window's client area as it shows on the screen.
+std::vector<COLORREF> ClientPixels(HWND window, const RECT& rect);
+
 }  // namespace vx::test

@@ -8,7 +8,6 @@
 #include "tests/program/ProgramDriver.h"
 
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
 #include <fstream>
 #include <iterator>
@@ -18,14 +17,8 @@ namespace {
 
 const std::vector<String> kEnciphered = {"Meridon.DB", "Meridon.PX", "PinCode.DB", "PinCode.PX", "PinCode.MB"};
 
-String DataFolder() {
-    wchar_t path[MAX_PATH];
-    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path);
-    return WideToAnsi(path) + "\\Meridon\\Vaultrix\\Data\\";
-}
-
 std::vector<uint8_t> Bytes(const String& name) {
-    std::ifstream in(AnsiToWide(DataFolder() + name).c_str(), std::ios::binary);
+    std::ifstream in(AnsiToWide(ProgramDataFolder() + name).c_str(), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -40,45 +33,19 @@ bool Plain(const String& name) {
     return DetectTableFile(bytes.data(), bytes.size()) != TableFileKind::None;
 }
 
-// The window at a point of a window's client area, down to the deepest child.
-HWND ChildAt(HWND window, POINT point) {
-    for (;;) {
-        HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
-        if (!child || child == window) return window;
-        MapWindowPoints(window, child, &point, 1);
-        window = child;
-    }
-}
-
 class ProgramTest : public ::testing::Test {
 protected:
     // A data folder as the data tool leaves it before the first start.
     void SetUp() override {
-        for (const String& name : VaultrixTableFiles()) DeleteFileW(AnsiToWide(DataFolder() + name).c_str());
-        ASSERT_EQ(RunTool("\"" + BinFolder() + "vaultrix-data.exe\" init"), 0u);
+        ASSERT_TRUE(ResetDataFolder());
         stored = StoredFiles();
     }
 
     // Starts the program and waits for its login dialog.
-    HWND Start(TProgram& program) {
-        HWND login = program.WaitForWindow("Vaultrix", nullptr);
-        // The main window has the same caption but stands at 1 x 1 until the login.
-        for (int i = 0; i < 100 && login && !FindChild(login, "OK"); ++i) {
-            Settle(100);
-            for (HWND w : program.Windows())
-                if (FindChild(w, "OK")) login = w;
-        }
+    static HWND Start(const TProgram& program) {
+        HWND login = WaitForLogin(program);
         EXPECT_NE(login, nullptr);
         return login;
-    }
-
-    HWND MainWindow(TProgram& program) {
-        for (HWND w : program.Windows()) {
-            RECT r;
-            GetWindowRect(w, &r);
-            if (WindowText(w) == "Vaultrix" && r.right - r.left > 100 && !FindChild(w, "OK")) return w;
-        }
-        return nullptr;
     }
 
     // Logs in with the password; answers the important information when the register is empty.
@@ -93,14 +60,13 @@ protected:
             TProgram::Answer(box, IDOK);
             Settle();
         }
-        HWND main = nullptr;
-        for (int i = 0; i < 100 && !main; ++i, Settle(100)) main = MainWindow(program);
+        HWND main = WaitForMainWindow(program);
         EXPECT_NE(main, nullptr);
         return main;
     }
 
     // The control at a point of the main window's client area.
-    static HWND At(HWND main, int x, int y) { return ChildAt(main, POINT{x, y}); }
+    static HWND At(HWND main, int x, int y) { return ControlAt(main, x, y); }
     // The record editors and the navigator stand on the panel below the 28-pixel tool bar.
     static HWND Firma(HWND main) { return At(main, 20, 28 + 30); }
     static HWND Kode(HWND main) { return At(main, 172, 28 + 110); }
@@ -193,7 +159,7 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
     Close(main);
     EXPECT_EQ(program.WaitForExit(), 0u);
 
-    const String folder = DataFolder();
+    const String folder = ProgramDataFolder();
     for (const String& name : {String("PinCode.DB"), String("PinCode.PX"), String("PinCode.MB")})
         RunTool("\"" + BinFolder() + "vaultrix-data.exe\" decipher \"" + folder + name + "\"");
     paradox::Table records(folder + "PinCode.DB");
