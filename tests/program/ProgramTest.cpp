@@ -235,5 +235,36 @@ TEST_F(ProgramTest, ThePasswordIsChangedOnlyAfterTheCurrentOneIsRight) {
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
+TEST_F(ProgramTest, TheDataLocationFollowsTheStoredLanguage) {
+    const struct {
+        int language;
+        const char* heading;
+    } cases[] = {{-1, "Data for dette program er placeret i: "},
+                 {0, "Data for this program are located in: "},
+                 {2, "Data for dette program er placeret i: "},
+                 {3, "Daten f\xFCr dieser Program: "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        {
+            paradox::Table settings(ProgramDataFolder() + "Config.DB");
+            paradox::FieldChanges language(1);
+            language[0] = paradox::Value::Of(int64_t(c.language));
+            settings.Update(0, language);
+        }
+        TProgram program;
+        HWND main = LogIn(program, "kiwi", true);
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(ChooseMenuItem(main, 0, 1));  // Funktioner, Dataplacering
+        HWND box = nullptr;
+        const String text = program.WaitForMessageBox(&box);
+        EXPECT_EQ(text.substr(0, std::string_view(c.heading).size()), c.heading);
+        EXPECT_NE(text.find("\\Meridon\\Vaultrix\\Data\n\r\n\r"), String::npos);
+        TProgram::Answer(box, IDOK);
+        Settle();
+        Close(main);
+        EXPECT_EQ(program.WaitForExit(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace vx::test
