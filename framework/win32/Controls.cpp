@@ -543,9 +543,7 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_KEYUP:
         if (TKeyEvent& event = m.Msg == WM_KEYDOWN ? OnKeyDown : OnKeyUp) {
             WORD key = WORD(m.WParam);
-            TShiftState shift = (GetKeyState(VK_SHIFT) < 0 ? ssShift : 0) | (GetKeyState(VK_CONTROL) < 0 ? ssCtrl : 0) |
-                                (GetKeyState(VK_MENU) < 0 ? ssAlt : 0);
-            event(this, key, shift);
+            event(this, key, KeyboardShiftState());
             if (key == 0) return;
             m.WParam = key;
         }
@@ -803,6 +801,14 @@ void RegisterCursorIdents() {
                    {"crHourGlass", crHourGlass}, {"crNo", crNo},               {"crAppStart", crAppStart},
                    {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll}};
     for (const auto& c : cursors) RegisterIdentConst(c.name, c.value);
+}
+
+TShiftState KeyboardShiftState() {
+    TShiftState shift = 0;
+    if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+    if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+    if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+    return shift;
 }
 
 }  // namespace vx

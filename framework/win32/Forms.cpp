@@ -474,9 +474,7 @@ bool TApplication::IsKeyMessage(MSG& msg) {
     auto* form = dynamic_cast<TCustomForm*>(TWinControl::FromHandle(root));
     if (!form) return false;
     if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && form->Menu()) {
-        TShiftState shift = (GetKeyState(VK_SHIFT) < 0 ? ssShift : 0) | (GetKeyState(VK_CONTROL) < 0 ? ssCtrl : 0) |
-                            (GetKeyState(VK_MENU) < 0 ? ssAlt : 0);
-        if (form->Menu()->IsShortCut(WORD(msg.wParam), shift)) return true;
+        if (form->Menu()->IsShortCut(WORD(msg.wParam), KeyboardShiftState())) return true;
     }
     return IsDialogMessageW(root, &msg) != FALSE;
 }

@@ -158,8 +158,9 @@ std::vector<uint8_t> LzhEncode(const uint8_t* data, size_t length) {
     if (length > LzhMaxDecodedSize)
         throw ElzhException(Format("LZH : %u bytes are more than a skin may hold (%u)", uint64_t(length), LzhMaxDecodedSize));
     const std::vector<uint8_t> bits = LzhEncodeBits(data, length);
-    std::vector<uint8_t> blob{uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)};
-    blob.insert(blob.end(), bits.begin(), bits.end());
+    std::vector<uint8_t> blob(4 + bits.size());
+    for (int i = 0; i < 4; ++i) blob[size_t(i)] = uint8_t(length >> (8 * i));
+    std::copy(bits.begin(), bits.end(), blob.begin() + 4);
     return blob;
 }
 

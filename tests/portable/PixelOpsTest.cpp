@@ -56,7 +56,9 @@ TEST(PixelOpsTest, ClearMaskedBlackensWhereTheMaskIsSet) {
         ClearMasked(image, MakeMask(image, kKey));
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 9; ++x) EXPECT_EQ(PixelColour(image, x, y), y == 0 && x % 2 ? 0u : Distinct(x, y));
-        if (bits == 32) EXPECT_EQ(image.Pixel(1, 0)[3], 0);
+        if (bits == 32) {
+            EXPECT_EQ(image.Pixel(1, 0)[3], 0);
+        }
         EXPECT_THROW(ClearMasked(image, MakeMask(MakeImage(9, 1, bits, Distinct), kKey)), EInvalidGraphic);
     }
 }

@@ -247,7 +247,7 @@ TEST_F(DBControlsTest, MouseAndKeysInTheGridMoveTheDataSet) {
     }
 
     // The wheel and the scroll bar move the record too.
-    SendMessageW(h, WM_MOUSEWHEEL, MAKEWPARAM(0, -2 * WHEEL_DELTA), 0);
+    SendMessageW(h, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-2 * WHEEL_DELTA)), 0);
     EXPECT_EQ(table->RecNo(), 3);
     SendMessageW(h, WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(table->RecNo(), kRecords);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -118,9 +119,9 @@ String Hex(const Bytes& bytes) {
 }
 
 Bytes SkinStreamOf(const Bytes& blob) {
-    const uint32_t count = uint32_t(blob.size());
-    Bytes stream(reinterpret_cast<const uint8_t*>(&count), reinterpret_cast<const uint8_t*>(&count) + 4);
-    stream.insert(stream.end(), blob.begin(), blob.end());
+    Bytes stream(4 + blob.size());
+    for (int i = 0; i < 4; ++i) stream[size_t(i)] = uint8_t(blob.size() >> (8 * i));
+    std::copy(blob.begin(), blob.end(), stream.begin() + 4);
     return stream;
 }
 
