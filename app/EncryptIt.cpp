@@ -49,8 +49,7 @@ String ReplacementName(const String& fileName) { return fileName + ".~new"; }
 void ReplaceFile(const String& fileName, const void* data, std::size_t size) {
     const String temporary = ReplacementName(fileName);
     try {
-        const auto* bytes = static_cast<const uint8_t*>(data);
-        paradox::TableFile::Create(temporary, std::vector<uint8_t>(bytes, bytes + size));
+        paradox::TableFile::Create(temporary, static_cast<const uint8_t*>(data), size);
     } catch (...) {
         DeleteFile(temporary);
         throw;

@@ -88,7 +88,7 @@ void TForm1::BindComponents() {
     languageSource_ = Part<TQLanguageSource>("QLanguageSource1");
 }
 
-int TForm1::LanguageIndex() const { return languageSource_ ? languageSource_->ActiveLanguage() : liDansk; }
+int TForm1::LanguageIndex() const { return languageSource_->ActiveLanguage(); }
 
 // ---- start and end ------------------------------------------------------
 

@@ -67,13 +67,13 @@ TableFile::TableFile(const String& fileName, CreateNew) : fileName_(fileName) {
     throw EFCreateError(Format("Cannot create file \"%s\". %s", fileName, std::strerror(errno)));
 }
 
-void TableFile::Create(const String& fileName, const std::vector<uint8_t>& bytes) {
+void TableFile::Create(const String& fileName, const uint8_t* data, std::size_t size) {
     std::FILE* file = OpenExclusive(fileName, "wb");
     if (!file) {
         if (SharingViolation()) throw EDatabaseError("Table is in use by another program: " + fileName);
         throw EFCreateError(Format("Cannot create file \"%s\". %s", fileName, std::strerror(errno)));
     }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const bool ok = std::fwrite(data, 1, size, file) == size && std::fflush(file) == 0;
 #ifdef _WIN32
     const bool synced = _commit(_fileno(file)) == 0;
 #else

@@ -21,7 +21,10 @@ public:
     struct CreateNew {};
     TableFile(const String& fileName, CreateNew);
     // Creates the file (replacing one of the same name) with these bytes, on disk.
-    static void Create(const String& fileName, const std::vector<uint8_t>& bytes);
+    static void Create(const String& fileName, const uint8_t* data, std::size_t size);
+    static void Create(const String& fileName, const std::vector<uint8_t>& bytes) {
+        Create(fileName, bytes.data(), bytes.size());
+    }
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;

@@ -4,6 +4,7 @@
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
 #include "framework/win32/DBGrids.h"
+#include "framework/win32/Dialogs.h"
 #include "framework/win32/Forms.h"
 
 namespace vx {
@@ -347,11 +348,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
     if (OnClick) OnClick(this, button);
 }
 
-bool ConfirmRecordDelete() {
-    HWND owner = GetActiveWindow();
-    if (!owner && Application) owner = Application->Handle();
-    return MessageBoxW(owner, L"Delete record?", L"Confirm", MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
-}
+bool ConfirmRecordDelete() { return ShowMessageBox("Delete record?", MB_OKCANCEL | MB_ICONQUESTION) == IDOK; }
 
 void RegisterDataControls() {
     for (const TClassInfo* c : {&TDBEdit::StaticClassInfo(), &TDBMemo::StaticClassInfo(),

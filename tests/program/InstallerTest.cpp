@@ -5,7 +5,6 @@
 #include "tests/program/ProgramDriver.h"
 
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
 #include <fstream>
 #include <iterator>
@@ -15,11 +14,7 @@ namespace {
 
 const String kInstallFolder = "C:\\vx-installer-test\\";
 
-String DataFile(const String& name) {
-    wchar_t path[MAX_PATH];
-    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path);
-    return WideToAnsi(path) + "\\Meridon\\Vaultrix\\Data\\" + name;
-}
+String DataFile(const String& name) { return ProgramDataFolder() + name; }
 
 bool Exists(const String& path) { return GetFileAttributesW(AnsiToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -40,8 +35,7 @@ DWORD Install() {
 
 TEST(Installer, InstallsTheProgramAndKeepsAnExistingRegister) {
     // A register in use: the installer must not touch it.
-    RemoveRegister();
-    ASSERT_EQ(RunTool("\"" + BinFolder() + "vaultrix-data.exe\" init"), 0u);
+    ASSERT_TRUE(ResetDataFolder());
     std::ofstream(AnsiToWide(DataFile("PinCode.DB")).c_str(), std::ios::app) << "records of the user";
     const std::vector<char> records = Bytes(DataFile("PinCode.DB"));
 

@@ -107,15 +107,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(ResetDataFolder()); }
 
     // Logs in to the empty register, past its important information.
-    static HWND LogIn(TProgram& program) {
-        HWND login = WaitForLogin(program);
-        if (!login) return nullptr;
-        TypeInto(FindChild(login, "", L"Edit"), "kiwi");
-        Click(FindChild(login, "OK"));
-        HWND box = nullptr;
-        program.WaitForMessageBox(&box);
-        TProgram::Answer(box, IDOK);
-        return WaitForMainWindow(program);
+    static HWND LogIn(const TProgram& program) {
+        String information;
+        return test::LogIn(program, "kiwi", &information);
     }
 
     static void Choose(HWND main, int language) { EXPECT_TRUE(ChooseMenuItem(main, 1, language + 1)); }
@@ -162,16 +156,12 @@ protected:
             EXPECT_EQ(pixels[c] == danishPixels[c], titles[c] == danish[c]) << "column " << c << ": " << titles[c];
     }
 
-    // Adds a record through the navigator, whose buttons share its width.
+    // Adds a record through the navigator.
     static void AddRecord(HWND main, const String& firma, const String& homepage) {
-        HWND navigator = ControlAt(main, 20, 28 + 182);
-        RECT r;
-        GetClientRect(navigator, &r);
-        const auto press = [&](int button) { ClickAt(navigator, r.right * (2 * button + 1) / 18, r.bottom / 2); };
-        press(4);  // insert
+        PressNavigator(main, nbInsert);
         TypeInto(ControlAt(main, 20, 28 + 30), firma);
         TypeInto(ControlAt(main, 20, 28 + 152), homepage);
-        press(7);  // post
+        PressNavigator(main, nbPost);
     }
 
     static void Close(TProgram& program, HWND main) {

@@ -246,6 +246,28 @@ HWND WaitForMainWindow(const TProgram& program, DWORD milliseconds) {
     });
 }
 
+HWND LogIn(const TProgram& program, const String& password, String* information) {
+    HWND login = WaitForLogin(program);
+    if (!login) return nullptr;
+    TypeInto(FindChild(login, "", L"Edit"), password);
+    Click(FindChild(login, "OK"));
+    if (information) {
+        HWND box = nullptr;
+        *information = program.WaitForMessageBox(&box);
+        TProgram::Answer(box, IDOK);
+        Settle();
+    }
+    return WaitForMainWindow(program);
+}
+
+// The navigator stands on the panel below the 28-pixel tool bar.
+void PressNavigator(HWND main, TNavigatorButton button) {
+    HWND navigator = ControlAt(main, 20, 28 + 182);
+    RECT r;
+    GetClientRect(navigator, &r);
+    ClickAt(navigator, r.right * (2 * button + 1) / 18, r.bottom / 2);
+}
+
 namespace {
 
 BOOL CALLBACK NotePopupMenu(HWND window, LPARAM data) {

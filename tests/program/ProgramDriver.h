@@ -67,6 +67,14 @@ bool ResetDataFolder();
 // and the main window at its working size; nullptr after the timeout.
 HWND WaitForLogin(const TProgram& program, DWORD milliseconds = 20000);
 HWND WaitForMainWindow(const TProgram& program, DWORD milliseconds = 20000);
+// Types the password into the login dialog and presses OK. With information
+// given, the register is empty: the message the program shows first is
+// answered and its text handed back. The main window, or nullptr.
+HWND LogIn(const TProgram& program, const String& password, String* information = nullptr);
+// The buttons of the main window's navigator, as it shows them (no refresh).
+enum TNavigatorButton { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel };
+// Clicks one of them; they share the navigator's width.
+void PressNavigator(HWND main, TNavigatorButton button);
 // Chooses item (0-based, separators counted) of the menu-bar menu number
 // menu with the keyboard, as a user would: the menu key, arrows, Enter.
 // False when the menu did not open or close as it should.

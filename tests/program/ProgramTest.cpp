@@ -49,18 +49,12 @@ protected:
     }
 
     // Logs in with the password; answers the important information when the register is empty.
-    HWND LogIn(TProgram& program, const String& password, bool emptyRegister) {
-        HWND login = Start(program);
-        TypeInto(FindChild(login, "", L"Edit"), password);
-        Click(FindChild(login, "OK"));
+    static HWND LogIn(const TProgram& program, const String& password, bool emptyRegister) {
+        String information;
+        HWND main = test::LogIn(program, password, emptyRegister ? &information : nullptr);
         if (emptyRegister) {
-            HWND box = nullptr;
-            const String text = program.WaitForMessageBox(&box);
-            EXPECT_EQ(text.substr(0, 18), "VIGTIG INFORMATION");
-            TProgram::Answer(box, IDOK);
-            Settle();
+            EXPECT_EQ(information.substr(0, 18), "VIGTIG INFORMATION");
         }
-        HWND main = WaitForMainWindow(program);
         EXPECT_NE(main, nullptr);
         return main;
     }
@@ -71,14 +65,6 @@ protected:
     static HWND Firma(HWND main) { return At(main, 20, 28 + 30); }
     static HWND Kode(HWND main) { return At(main, 172, 28 + 110); }
     static HWND SearchField(HWND main) { return At(main, 435, 28 + 180); }
-    static void Navigate(HWND main, int button) {
-        HWND navigator = At(main, 20, 28 + 182);
-        RECT r;
-        GetClientRect(navigator, &r);
-        ClickAt(navigator, r.right * (2 * button + 1) / 18, r.bottom / 2);
-    }
-    enum { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel };
-
     static void Close(HWND window) {
         PostMessageW(window, WM_CLOSE, 0, 0);
         Settle();
@@ -129,10 +115,10 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
         EXPECT_EQ(r.bottom - r.top, 700);
 
         for (const char* firma : {"Netbank", "Mobilbank", "Skattekontoret"}) {
-            Navigate(main, nbInsert);
+            PressNavigator(main, nbInsert);
             TypeInto(Firma(main), firma);
             TypeInto(Kode(main), "1234");
-            Navigate(main, nbPost);
+            PressNavigator(main, nbPost);
         }
         SaveScreenshot(main, "main-window");
         Close(main);
@@ -151,7 +137,7 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
     EXPECT_EQ(WindowText(Firma(main)), "Netbank");
     TypeInto(search, "il");
     EXPECT_EQ(WindowText(Firma(main)), "Mobilbank");
-    Navigate(main, nbDelete);
+    PressNavigator(main, nbDelete);
     HWND box = nullptr;
     EXPECT_FALSE(program.WaitForMessageBox(&box).empty());
     TProgram::Answer(box, IDOK);
