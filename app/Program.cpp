@@ -33,7 +33,9 @@ int RunProgram() {
     // before the settings can be read, so it speaks Danish and English.
     TSingleInstance instance;
     if (!instance.First()) {
+        Application->SetTitle("Vaultrix");
         ShowMessageBox(AlreadyRunningText(), MB_ICONSTOP | MB_OK);
+        TSingleInstance::ShowRunningCopy();
         return 1;
     }
     ShowSplash();
@@ -41,6 +43,9 @@ int RunProgram() {
     Application->SetHelpFile("");
     try {
         Application->CreateForm(Form1);
+        // The main window's start failed: its message was shown, and the
+        // program ends before anything was deciphered.
+        if (Application->Terminated()) return 1;
         Application->CreateForm(PasswordDlg1);
         Application->CreateForm(PasswordDlg);
     } catch (...) {

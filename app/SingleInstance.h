@@ -14,6 +14,8 @@ public:
     TSingleInstance& operator=(const TSingleInstance&) = delete;
     // False when another copy of the program is running.
     bool First() const { return first_; }
+    // Brings the window the running copy last used to the front.
+    static void ShowRunningCopy();
 
 private:
     HANDLE mutex_;

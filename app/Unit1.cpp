@@ -59,6 +59,7 @@ const TClassInfo& TForm1::StaticClassInfo() {
                                        .Method("SpeedButton1Click", &TForm1::SpeedButton1Click)
                                        .Method("DBEdit5Change", &TForm1::DBEdit5Change)
                                        .Method("PinTableAfterInsert", &TForm1::PinTableAfterInsert)
+                                       .Method("FormKeyDown", &TForm1::FormKeyDown)
                                        .Creatable()
                                        .Build();
     return info;
@@ -101,14 +102,28 @@ void TForm1::FormCreate(TObject*) {
     SetWidth(1);
 }
 
+// The window shows while it is being made, so a failure here would only
+// reach the window procedure, which shows it and goes on: the start would
+// go on without settings, and the end could never store them. Settings that
+// cannot be read are shown and end the program; a language file that cannot
+// be read is shown and the program goes on in the language it has.
 void TForm1::FormShow(TObject*) {
-    configTable_->Open();
-    const int language = configTable_->FieldByName("Sprog")->AsInteger();
-    languageSource_->SetActiveLanguage(language);
+    int language = liDansk;
+    try {
+        configTable_->Open();
+        language = configTable_->FieldByName("Sprog")->AsInteger();
+    } catch (...) {
+        Application->HandleException(this);
+        startFailed_ = true;
+        Application->Terminate();
+        return;
+    }
+    try {
+        SelectLanguage(language);
+    } catch (...) {
+        Application->HandleException(this);
+    }
     SetCaption("Vaultrix");
-    CheckLanguageItem(language);
-    if (KnownLanguage(language))
-        help1_->SetHint(ExtractFilePath(Application->ExeName()) + kHelpPages[language + 1]);
     edit1_->SetFocus();
 }
 
@@ -135,17 +150,47 @@ void TForm1::AttachLocalizer(TCustomForm* form) {
         localizer->SetSource(languageSource_);
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) {
+void TForm1::FormClose(TObject*, TCloseAction& action) {
+    if (startFailed_) return;  // nothing was opened, nothing to store
+    if (!FinishPendingEdit()) {
+        action = caNone;
+        return;
+    }
+    EncipherRegister();
+    StoreLanguage();
+}
+
+bool TForm1::FinishPendingEdit() {
+    if (!pinTable_->Active()) return true;
+    try {
+        pinTable_->CheckBrowseMode();  // posts what the editors changed, drops an untouched new record
+    } catch (...) {
+        Application->HandleException(this);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::EncipherRegister() {
     // A run that never got to the login has nothing to encipher.
     adgangTable_->Close();
     if (cipher_) cipher_->Encipher(kPasswordFiles);
     pinTable_->Close();
     if (cipher_) cipher_->Encipher(kRecordFiles);
-    configTable_->Open();
-    configTable_->Edit();
-    configTable_->FieldByName("Sprog")->SetAsInteger(LanguageIndex());
-    configTable_->Post();
-    configTable_->Close();
+}
+
+// The language is a convenience: failing to store it is said, but it never
+// keeps the program open with its register enciphered.
+void TForm1::StoreLanguage() {
+    try {
+        configTable_->Open();
+        configTable_->Edit();
+        configTable_->FieldByName("Sprog")->SetAsInteger(LanguageIndex());
+        configTable_->Post();
+        configTable_->Close();
+    } catch (...) {
+        Application->HandleException(this);
+    }
 }
 
 // ---- commands -----------------------------------------------------------
@@ -156,8 +201,8 @@ void TForm1::LukClick(TObject*) { Close(); }
 void TForm1::SkiftPassword1Click(TObject*) { PasswordDlg1->Show(); }
 void TForm1::PasswordClick(TObject*) { PasswordDlg1->ShowModal(); }
 
-// The menu item holds the help page of the language the program started in;
-// the tool button, whose hint is no path, opens that same page.
+// The menu item holds the help page of the active language; the tool button,
+// whose hint is no path, opens that same page.
 void TForm1::Help1Click(TObject* sender) {
     auto* item = dynamic_cast<TMenuItem*>(sender);
     const String page = (item ? item : help1_)->Hint();
@@ -177,6 +222,9 @@ void TForm1::Dataplacering1Click(TObject*) {
 void TForm1::SelectLanguage(int language) {
     languageSource_->SetActiveLanguage(language);
     CheckLanguageItem(language);
+    // Help opens the page of the language the user reads now.
+    if (KnownLanguage(language))
+        help1_->SetHint(ExtractFilePath(Application->ExeName()) + kHelpPages[language + 1]);
 }
 
 void TForm1::CheckLanguageItem(int language) {
@@ -196,7 +244,25 @@ void TForm1::Edit1Change(TObject*) {
     easyFind1_->Find();
 }
 
-void TForm1::SpeedButton1Click(TObject*) { easyFind1_->FindNext(); }
+void TForm1::SpeedButton1Click(TObject*) { FindNextMatch(); }
+
+// With nothing typed there is nothing to find: no error for that.
+void TForm1::FindNextMatch() {
+    if (!edit1_->Text().empty()) easyFind1_->FindNext();
+}
+
+// Keys of the whole window (KeyPreview): F1 help, F3 and Enter in the search
+// field find the next match.
+void TForm1::FormKeyDown(TObject*, WORD& key, TShiftState shift) {
+    if (shift & (ssShift | ssAlt | ssCtrl)) return;
+    if (key == VK_F1) {
+        Help1Click(help1_);
+        key = 0;
+    } else if (key == VK_F3 || (key == VK_RETURN && edit1_->Focused())) {
+        FindNextMatch();
+        key = 0;
+    }
+}
 
 void TForm1::DBEdit5Change(TObject*) {
     const String homepage = dbEdit5_->Text();

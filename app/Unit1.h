@@ -6,6 +6,7 @@
 #include "framework/win32/Forms.h"
 
 #include <memory>
+#include <windows.h>
 
 namespace vx {
 
@@ -56,6 +57,7 @@ class TForm1 : public TForm {
     void SpeedButton1Click(TObject* sender);
     void DBEdit5Change(TObject* sender);
     void PinTableAfterInsert(class TDataSet* dataSet);
+    void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -65,6 +67,12 @@ private:
     template <class T>
     T* Part(const char* name) const;
     void BindComponents();
+    // Posts a changed record and drops an untouched new one; false when the
+    // post failed (its message shown) and the program must stay open.
+    bool FinishPendingEdit();
+    void EncipherRegister();
+    void StoreLanguage();
+    void FindNextMatch();
     void SelectLanguage(int language);
     void CheckLanguageItem(int language);
     void WMActivate(TMessage& message);
@@ -81,6 +89,7 @@ private:
     TAboutBox* aboutBox1_ = nullptr;
     TQLanguageSource* languageSource_ = nullptr;
     std::unique_ptr<TTableFileCipher> cipher_;
+    bool startFailed_ = false;
 };
 
 // The main window while it exists.

@@ -19,7 +19,6 @@ object PasswordDlg1: TPasswordDlg1
     Height = 21
     Color = clWhite
     PasswordChar = '*'
-    MaxLength = 10
     TabOrder = 0
     OnExit = PasswordExit
   end
@@ -35,7 +34,6 @@ object PasswordDlg1: TPasswordDlg1
     Height = 21
     Color = clWhite
     PasswordChar = '*'
-    MaxLength = 10
     TabOrder = 1
   end
   object OKBtn: TButton

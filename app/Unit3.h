@@ -21,6 +21,12 @@ class TPasswordDlg1 : public TForm {
 
 private:
     TEdit* Field(const char* name) const;
+    // Checks the current password; on a mismatch says so, empties the field
+    // and puts the focus back in it.
+    bool CurrentPasswordRight();
+    // Refuses a new password that is too long, and an empty one the user does not confirm.
+    bool NewPasswordAccepted();
+    bool checking_ = false;
 };
 
 extern TPasswordDlg1* PasswordDlg1;

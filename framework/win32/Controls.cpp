@@ -729,6 +729,15 @@ bool TWinControl::CanFocus() const {
     return true;
 }
 
+TWinControl* TWinControl::FirstTabStop() const {
+    for (TWinControl* child : tabList_) {
+        if (!child->Visible() || !child->Enabled()) continue;
+        if (child->TabStop()) return child;
+        if (TWinControl* inner = child->FirstTabStop()) return inner;
+    }
+    return nullptr;
+}
+
 LRESULT CALLBACK VxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     TWinControl* control = TWinControl::FromHandle(hwnd);
     if (!control && msg == WM_NCCREATE) {

@@ -213,6 +213,9 @@ class TWinControl : public TControl {
     virtual void SetFocus();
     bool Focused() const;
     virtual bool CanFocus() const;
+    // The first control in tab order, this one's children and theirs, that
+    // is a tab stop and can take the focus; nullptr when there is none.
+    TWinControl* FirstTabStop() const;
     // Lays out the children by their Align and Anchors.
     void Realign();
 

@@ -31,6 +31,12 @@ void TFieldEditBinding::SetDataSource(TDataSource* value) {
     if (value) value->FreeNotification(owner_);
 }
 
+void TFieldEditBinding::AdjustDialogCode(TMessage& m) const {
+    const auto* message = reinterpret_cast<const MSG*>(m.LParam);
+    if (message && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE && link_.Editing())
+        m.Result |= DLGC_WANTMESSAGE;
+}
+
 void TFieldEditBinding::ShowField() {
     TField* field = link_.Field();
     showing_ = true;
@@ -76,6 +82,11 @@ bool TFieldEditBinding::Message(TMessage& m) {
             edit_->SelectAll();
             return true;
         }
+        // With nothing typed here, Esc undoes the pending edit of the record.
+        if (m.WParam == VK_ESCAPE && link_.Editing()) {
+            link_.DataSet()->Cancel();
+            return true;
+        }
         break;
     case WM_PASTE:
     case WM_CUT:
@@ -110,6 +121,7 @@ TDBEdit::~TDBEdit() { binding_.SetDataSource(nullptr); }
 void TDBEdit::WndProc(TMessage& m) {
     if (binding_.Message(m)) return;
     TCustomEdit::WndProc(m);
+    if (m.Msg == WM_GETDLGCODE) binding_.AdjustDialogCode(m);
 }
 
 void TDBEdit::Notification(TComponent* component, TOperation operation) {
@@ -138,6 +150,7 @@ TDBMemo::~TDBMemo() { binding_.SetDataSource(nullptr); }
 void TDBMemo::WndProc(TMessage& m) {
     if (binding_.Message(m)) return;
     TMemo::WndProc(m);
+    if (m.Msg == WM_GETDLGCODE) binding_.AdjustDialogCode(m);
 }
 
 void TDBMemo::Notification(TComponent* component, TOperation operation) {
@@ -254,6 +267,60 @@ TDBNavigator::TDBNavigator(TComponent* owner)
     ApplyHints();
     Layout();
     UpdateButtons();
+    SetTabStop(true);
+}
+
+// The navigator is one tab stop of its own: the dialog manager must not look
+// into it for controls, as it would into a panel.
+void TDBNavigator::CreateParams(TCreateParams& params) {
+    TPanel::CreateParams(params);
+    params.ExStyle &= ~DWORD(WS_EX_CONTROLPARENT);
+}
+
+void TDBNavigator::WndProc(TMessage& m) {
+    switch (m.Msg) {
+    case WM_GETDLGCODE:
+        m.Result = DLGC_WANTARROWS;
+        return;
+    case WM_KEYDOWN:
+        if (KeyDown(WORD(m.WParam))) return;
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        Invalidate();
+        break;
+    }
+    TPanel::WndProc(m);
+}
+
+bool TDBNavigator::KeyDown(WORD key) {
+    switch (key) {
+    case VK_LEFT: MoveFocusedButton(-1); return true;
+    case VK_RIGHT: MoveFocusedButton(1); return true;
+    case VK_SPACE:
+        if (buttons_[size_t(focusedButton_)]->Visible() && buttons_[size_t(focusedButton_)]->Enabled())
+            BtnClick(TNavigateBtn(focusedButton_));
+        return true;
+    }
+    return false;
+}
+
+void TDBNavigator::MoveFocusedButton(int step) {
+    for (int i = focusedButton_ + step; i >= 0 && i < int(buttons_.size()); i += step)
+        if (buttons_[size_t(i)]->Visible()) {
+            focusedButton_ = i;
+            Invalidate();
+            return;
+        }
+}
+
+void TDBNavigator::PaintOverControls(HDC dc) {
+    if (!Focused()) return;
+    TSpeedButton* button = buttons_[size_t(focusedButton_)];
+    if (!button->Visible()) return;
+    RECT r = button->BoundsRect();
+    InflateRect(&r, -3, -3);
+    DrawFocusRect(dc, &r);
 }
 
 TDBNavigator::~TDBNavigator() {

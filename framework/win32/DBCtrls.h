@@ -27,6 +27,9 @@ public:
     void SetDataField(const String& value) { link_.SetFieldName(value); }
     // Handles what concerns the binding; true when the message is consumed.
     bool Message(TMessage& m);
+    // Adds to the editor's WM_GETDLGCODE answer: Esc belongs to the editor
+    // while there is an edit to undo, not to the form's cancel button.
+    void AdjustDialogCode(TMessage& m) const;
     // Whether the text is being set from the field (no edit, no modification).
     bool Showing() const { return showing_; }
 
@@ -114,10 +117,16 @@ class TDBNavigator : public TPanel {
 protected:
     void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
+    void CreateParams(TCreateParams& params) override;
+    void WndProc(TMessage& message) override;
+    void PaintOverControls(HDC dc) override;
 
 private:
     class Link;
     void Layout();
+    // The keyboard: Left and Right choose a button, Space presses it.
+    bool KeyDown(WORD key);
+    void MoveFocusedButton(int step);
     void UpdateButtons();
     void ApplyHints();
     std::unique_ptr<Link> link_ptr_;
@@ -125,6 +134,7 @@ private:
     std::array<TSpeedButton*, 10> buttons_{};
     std::unique_ptr<TStringList> hints_;
     TButtonSet visibleButtons_ = 0x3FF;
+    int focusedButton_ = 0;
     bool flat_ = false;
     bool confirmDelete_ = true;
 };

@@ -64,6 +64,13 @@ void TPanel::Paint(HDC dc) {
     canvas.DrawText(caption, r, align | DT_VCENTER | DT_SINGLELINE);
 }
 
+// Tab and access keys reach the controls on the panel: the dialog manager
+// looks into a window only when it is marked as holding controls.
+void TPanel::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.ExStyle |= WS_EX_CONTROLPARENT;
+}
+
 void TPanel::WndProc(TMessage& m) {
     switch (m.Msg) {
     case WM_ERASEBKGND:
@@ -74,6 +81,7 @@ void TPanel::WndProc(TMessage& m) {
         HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(HandleOrNull(), &ps);
         Paint(dc);
         PaintControls(dc);
+        PaintOverControls(dc);
         if (!m.WParam) EndPaint(HandleOrNull(), &ps);
         return;
     }

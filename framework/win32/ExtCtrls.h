@@ -33,8 +33,11 @@ class TPanel : public TWinControl {
     RECT ClientRect() const override;
 
 protected:
+    void CreateParams(TCreateParams& params) override;
     void WndProc(TMessage& message) override;
     virtual void Paint(HDC dc);
+    // Drawn over the child controls that have no window (a focus mark).
+    virtual void PaintOverControls(HDC) {}
 
 private:
     int BevelSize() const;

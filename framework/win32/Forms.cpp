@@ -79,8 +79,8 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
 
 TCustomForm::~TCustomForm() {
     Destroying();
-    auto& forms = Screen->forms_;
-    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    for (auto* list : {&Screen->forms_, &Screen->activeOrder_})
+        list->erase(std::remove(list->begin(), list->end(), this), list->end());
     if (OnDestroy) OnDestroy(this);
     // The components go while the window still stands, each with its own window.
     DestroyComponents();
@@ -230,9 +230,17 @@ void TCustomForm::SetVisible(bool value) {
         ShowWindow(h, SW_SHOW);
         if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
     } else if (HandleAllocated()) {
+        // Windows would hand the activation to the hidden application window,
+        // where every keystroke is lost; the form the user came from gets it.
+        const bool active = GetActiveWindow() == HandleOrNull();
         ShowWindow(HandleOrNull(), SW_HIDE);
+        if (active) Application->ActivateForm(this);
         if (was && OnHide) OnHide(this);
     }
+}
+
+void TCustomForm::FocusLater(TWinControl* control) {
+    if (HandleAllocated() && control) PostMessageW(HandleOrNull(), CM_FOCUSCONTROL, 0, LPARAM(control->Handle()));
 }
 
 void TCustomForm::Close() {
@@ -311,11 +319,41 @@ void TCustomForm::MenuCommand(TMessage& m) {
 }
 
 void TCustomForm::Activation(TMessage& m) {
-    if (m.Msg != WM_ACTIVATE) return;
     if (LOWORD(m.WParam) != WA_INACTIVE) {
+        auto& order = Screen->activeOrder_;
+        order.erase(std::remove(order.begin(), order.end(), this), order.end());
+        order.insert(order.begin(), this);
+        if (!HIWORD(m.WParam)) RestoreFocus();  // not while minimized
         if (OnActivate) OnActivate(this);
-    } else if (OnDeactivate) {
-        OnDeactivate(this);
+    } else {
+        RememberFocus();
+        if (OnDeactivate) OnDeactivate(this);
+    }
+}
+
+// Windows sends the deactivation before the focus moves, so the focus is
+// still on the form's control here.
+void TCustomForm::RememberFocus() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(HandleOrNull(), focus)) savedFocus_ = focus;
+}
+
+// An activated form puts the focus back where the user left it, else on its
+// active control, else on its first tab stop: never on the form itself, where
+// keystrokes would go nowhere.
+void TCustomForm::RestoreFocus() {
+    HWND self = HandleOrNull();
+    HWND focus = GetFocus();
+    if (focus && IsChild(self, focus)) return;
+    const auto usable = [self](HWND h) {
+        return h && IsChild(self, h) && IsWindowVisible(h) && IsWindowEnabled(h);
+    };
+    if (usable(savedFocus_)) {
+        ::SetFocus(savedFocus_);
+    } else if (activeControl_ && activeControl_->CanFocus()) {
+        activeControl_->SetFocus();
+    } else if (TWinControl* first = FirstTabStop()) {
+        first->SetFocus();
     }
 }
 
@@ -334,8 +372,17 @@ void TCustomForm::WndProc(TMessage& m) {
         }
         break;
     case WM_ACTIVATE:
+        // The default handling puts the focus on the form; then it goes on
+        // to the control that should have it.
+        TWinControl::WndProc(m);
         Activation(m);
-        break;
+        return;
+    case CM_FOCUSCONTROL: {
+        HWND control = reinterpret_cast<HWND>(m.LParam);
+        if (IsChild(HandleOrNull(), control) && IsWindowVisible(control) && IsWindowEnabled(control))
+            ::SetFocus(control);
+        return;
+    }
     case WM_COMMAND:
         // Enter and Esc arrive from the dialog manager as IDOK and IDCANCEL.
         if (LOWORD(m.WParam) == IDOK && m.LParam == 0) return ClickButton(true);
@@ -394,6 +441,16 @@ TScreen::~TScreen() {
     delete iconFont_;
 }
 
+TCustomForm* TScreen::FormToActivate(const TCustomForm* leaving) const {
+    const auto usable = [leaving](TCustomForm* form) {
+        return form && form != leaving && form->HandleAllocated() && IsWindowVisible(form->HandleOrNull()) &&
+               IsWindowEnabled(form->HandleOrNull());
+    };
+    for (TCustomForm* form : activeOrder_)
+        if (usable(form)) return form;
+    return usable(Application->MainForm()) ? Application->MainForm() : nullptr;
+}
+
 TCustomForm* TScreen::ActiveForm() const {
     HWND active = GetActiveWindow();
     for (TCustomForm* form : forms_)
@@ -418,15 +475,48 @@ const TClassInfo& TApplication::StaticClassInfo() {
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 
 namespace {
+
+// The hidden application window owns every form: destroying it would take
+// them all down and leave the program running without a window, so closing
+// it (Alt+F4 while it has the focus, the end of the Windows session) closes
+// the main form instead, which ends the program the normal way.
+bool ApplicationMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (msg) {
+    case WM_CLOSE:
+        if (TCustomForm* main = Application->MainForm()) main->Close();
+        return true;
+    case WM_ENDSESSION:
+        if (wParam)
+            if (TCustomForm* main = Application->MainForm()) main->Close();
+        return true;
+    case WM_ACTIVATE:
+        // Windows activates this window when an active form goes; the
+        // activation is handed on once the change is over.
+        if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(hwnd, CM_ACTIVATEFORM, 0, 0);
+        return false;
+    case CM_ACTIVATEFORM:
+        if (GetActiveWindow() == hwnd) Application->ActivateForm();
+        return true;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+        // Pop-up menus belong to this window: their owner-drawn items are drawn here.
+        result = TRUE;
+        return TMenu::HandleOwnerDraw(msg, lParam);
+    }
+    return false;
+}
+
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     try {
-        // Pop-up menus belong to this window: their owner-drawn items are drawn here.
-        if ((msg == WM_MEASUREITEM || msg == WM_DRAWITEM) && TMenu::HandleOwnerDraw(msg, lParam)) return TRUE;
+        LRESULT result = 0;
+        if (ApplicationMessage(hwnd, msg, wParam, lParam, result)) return result;
     } catch (...) {
         HandleExceptionFromWindow();
+        if (msg == WM_CLOSE || msg == WM_ENDSESSION) return 0;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
+
 }  // namespace
 
 String TApplication::ExeName() const {
@@ -476,6 +566,13 @@ bool TApplication::IsKeyMessage(MSG& msg) {
     if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && form->Menu()) {
         if (form->Menu()->IsShortCut(WORD(msg.wParam), KeyboardShiftState())) return true;
     }
+    // With KeyPreview the form sees a key before its controls and the dialog
+    // keys; clearing the key keeps it from them.
+    if (msg.message == WM_KEYDOWN && form->KeyPreview() && form->OnKeyDown && form->Enabled()) {
+        WORD key = WORD(msg.wParam);
+        form->OnKeyDown(form, key, KeyboardShiftState());
+        if (key == 0) return true;
+    }
     return IsDialogMessageW(root, &msg) != FALSE;
 }
 
@@ -517,6 +614,10 @@ void TApplication::ProcessMessages() {
             HandleException(this);
         }
     }
+}
+
+void TApplication::ActivateForm(const TCustomForm* leaving) {
+    if (TCustomForm* form = Screen->FormToActivate(leaving)) SetForegroundWindow(form->HandleOrNull());
 }
 
 void TApplication::Terminate() {

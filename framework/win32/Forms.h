@@ -60,6 +60,9 @@ class TCustomForm : public TWinControl {
 
     void Show();
     void Hide() { SetVisible(false); }
+    // Gives control the focus once the message loop comes round, for
+    // handlers that run while the focus is moving (OnExit).
+    void FocusLater(TWinControl* control);
     // Runs OnClose and does what it decides (hide, free, minimize, nothing);
     // closing the main form ends the program, closing a modal form ends it
     // with mrCancel.
@@ -99,6 +102,8 @@ private:
     void ClickButton(bool defaultButton);
     void MenuCommand(TMessage& m);
     void Activation(TMessage& m);
+    void RememberFocus();
+    void RestoreFocus();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
@@ -111,6 +116,9 @@ private:
     TModalResult modalResult_ = mrNone;
     TMainMenu* menu_ = nullptr;
     TWinControl* activeControl_ = nullptr;
+    // The control that had the focus when the form was last deactivated; a
+    // window handle, so a control freed since is simply not found.
+    HWND savedFocus_ = nullptr;
 };
 
 class TForm : public TCustomForm {
@@ -155,9 +163,15 @@ class TScreen : public TComponent {
     TFont* MenuFont() const { return menuFont_; }
     TFont* IconFont() const { return iconFont_; }
 
+    // The form that should have the activation when the one given goes (or
+    // when the hidden application window has it): the most recently active
+    // form that is visible and enabled, else the main form; nullptr when none.
+    TCustomForm* FormToActivate(const TCustomForm* leaving = nullptr) const;
+
 private:
     friend class TCustomForm;
     std::vector<TCustomForm*> forms_;
+    std::vector<TCustomForm*> activeOrder_;  // most recently active first
     TCursor cursor_ = crDefault;
     TFont* hintFont_;
     TFont* menuFont_;
@@ -190,6 +204,8 @@ class TApplication : public TComponent {
     void HandleMessage();
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Activates the form that should have the activation (FormToActivate).
+    void ActivateForm(const TCustomForm* leaving = nullptr);
     // Frees every form; the program's main block calls it after Run.
     void Finalize();
 

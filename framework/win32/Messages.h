@@ -38,5 +38,10 @@ constexpr UINT CM_COLORCHANGED = CM_BASE + 7;
 constexpr UINT CM_ENTER = CM_BASE + 8;
 constexpr UINT CM_EXIT = CM_BASE + 9;
 constexpr UINT CM_RELEASE = CM_BASE + 10;  // frees a form from the message loop
+// Gives the focus to a control (LParam: its window) once the message loop
+// gets there, for handlers that run while the focus is still moving.
+constexpr UINT CM_FOCUSCONTROL = CM_BASE + 11;
+// Sent by the hidden application window to itself: hand the activation on to a form.
+constexpr UINT CM_ACTIVATEFORM = CM_BASE + 12;
 
 }  // namespace vx

@@ -256,6 +256,7 @@ const TClassInfo& TMemo::StaticClassInfo() {
             .Object("Lines", &TMemo::Lines, &TMemo::SetLines)
             .Enum("ScrollBars", ScrollStyleInfo, &TMemo::ScrollBars, &TMemo::SetScrollBars)
             .Property("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap)
+            .Property("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs)
             .Creatable()
             .Build();
     return info;
@@ -274,6 +275,17 @@ void TMemo::CreateParams(TCreateParams& params) {
     if (!wordWrap_ || scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) params.Style |= ES_AUTOHSCROLL;
     if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) params.Style |= WS_VSCROLL;
     if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) params.Style |= WS_HSCROLL;
+}
+
+// A multi-line edit asks the dialog manager for every key, Tab included;
+// without WantTabs, Tab (and Ctrl+Tab, Shift+Tab) leave the memo as they
+// leave any other control.
+void TMemo::WndProc(TMessage& m) {
+    TCustomEdit::WndProc(m);
+    if (m.Msg != WM_GETDLGCODE || wantTabs_) return;
+    m.Result &= ~LRESULT(DLGC_WANTTAB);
+    const auto* message = reinterpret_cast<const MSG*>(m.LParam);
+    if (message && message->message == WM_KEYDOWN && message->wParam == VK_TAB) m.Result &= ~LRESULT(DLGC_WANTMESSAGE);
 }
 
 void TMemo::SetScrollBars(TScrollStyle value) {

@@ -103,12 +103,17 @@ class TMemo : public TCustomEdit {
     void SetScrollBars(TScrollStyle value);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool value);
+    // Whether Tab types a tab character; otherwise it moves to the next control.
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool value) { wantTabs_ = value; }
 
 protected:
     void CreateParams(TCreateParams& params) override;
+    void WndProc(TMessage& message) override;
 
 private:
     TStrings* lines_;
+    bool wantTabs_ = false;
     TScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
 };

@@ -159,13 +159,13 @@ protected:
     // Adds a record through the navigator.
     static void AddRecord(HWND main, const String& firma, const String& homepage) {
         PressNavigator(main, nbInsert);
-        TypeInto(ControlAt(main, 20, 28 + 30), firma);
-        TypeInto(ControlAt(main, 20, 28 + 152), homepage);
+        TypeInto(MainControl(main, mcFirma), firma);
+        TypeInto(MainControl(main, mcHjemmeside), homepage);
         PressNavigator(main, nbPost);
     }
 
     static void Close(TProgram& program, HWND main) {
-        PostMessageW(main, WM_CLOSE, 0, 0);
+        PressAltF4(main);
         EXPECT_EQ(program.WaitForExit(), 0u);
     }
 };

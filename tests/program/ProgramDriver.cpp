@@ -2,8 +2,11 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/SysUtils.h"
+#include "tables/TableDetection.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <shlobj.h>
 
 namespace vx::test {
@@ -30,6 +33,12 @@ String ClassOf(HWND window) {
     wchar_t name[64];
     GetClassNameW(window, name, 64);
     return WideToAnsi(name);
+}
+
+BOOL CALLBACK NotePopupMenu(HWND window, LPARAM data) {
+    if (ClassOf(window) != "#32768" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<BOOL*>(data) = TRUE;
+    return FALSE;
 }
 
 }  // namespace
@@ -129,7 +138,68 @@ String TProgram::WaitForMessageBox(HWND* box, DWORD milliseconds) const {
     return WideToAnsi(text);
 }
 
-void TProgram::Answer(HWND box, int button) { PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
+void TProgram::Answer(HWND box, int button) {
+    if (HWND control = GetDlgItem(box, button)) Click(control);
+}
+
+HWND TProgram::Focus() const {
+    GUITHREADINFO info{sizeof info};
+    return GetGUIThreadInfo(info_.dwThreadId, &info) ? info.hwndFocus : nullptr;
+}
+
+HWND TProgram::ActiveWindow() const {
+    GUITHREADINFO info{sizeof info};
+    return GetGUIThreadInfo(info_.dwThreadId, &info) ? info.hwndActive : nullptr;
+}
+
+bool TProgram::PopupMenuShown() const {
+    BOOL shown = FALSE;
+    EnumThreadWindows(info_.dwThreadId, NotePopupMenu, reinterpret_cast<LPARAM>(&shown));
+    return shown != FALSE;
+}
+
+bool TProgram::WaitForFocus(HWND window, DWORD milliseconds) const {
+    return Poll(milliseconds, [&] { return Focus() == window; });
+}
+
+namespace {
+
+std::wstring RegistryText(HKEY root, const std::wstring& key) {
+    wchar_t value[1024] = L"";
+    DWORD size = sizeof value;
+    if (RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) return L"";
+    return value;
+}
+
+void SetRegistryText(HKEY root, const std::wstring& key, const std::wstring& value) {
+    RegSetKeyValueW(root, key.c_str(), nullptr, REG_SZ, value.c_str(), DWORD((value.size() + 1) * sizeof(wchar_t)));
+}
+
+}  // namespace
+
+TOpenedPages::TOpenedPages() : file_(AnsiToWide(ArtifactFolder() + "opened-page.txt")) {
+    std::wstring type = RegistryText(HKEY_CLASSES_ROOT, L".html");
+    if (type.empty()) {
+        type = L"htmlfile";
+        SetRegistryText(HKEY_CLASSES_ROOT, L".html", type);
+    }
+    key_ = type + L"\\shell\\open\\command";
+    command_ = RegistryText(HKEY_CLASSES_ROOT, key_);
+    DeleteFileW(file_.c_str());
+    SetRegistryText(HKEY_CLASSES_ROOT, key_, L"cmd.exe /c echo %1>\"" + file_ + L"\"");
+}
+
+TOpenedPages::~TOpenedPages() { SetRegistryText(HKEY_CLASSES_ROOT, key_, command_); }
+
+String TOpenedPages::Wait(DWORD milliseconds) {
+    String path;
+    Poll(milliseconds, [&] {
+        std::ifstream in(file_.c_str());
+        return bool(std::getline(in, path)) && !path.empty();
+    });
+    DeleteFileW(file_.c_str());
+    return path;
+}
 
 DWORD RunTool(const String& commandLine) {
     STARTUPINFOW startup{sizeof startup};
@@ -163,23 +233,101 @@ String WindowText(HWND window) {
     return WideToAnsi(std::wstring_view(text, std::size_t(length)));
 }
 
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = WORD(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+INPUT CharacterInput(wchar_t ch, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = ch;
+    input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+
+void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+INPUT MouseInput(DWORD flags, int x, int y) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 across the primary screen.
+    input.mi.dx = LONG(x * 65535 / std::max(GetSystemMetrics(SM_CXSCREEN) - 1, 1));
+    input.mi.dy = LONG(y * 65535 / std::max(GetSystemMetrics(SM_CYSCREEN) - 1, 1));
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+}  // namespace
+
+void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
+    std::vector<INPUT> inputs;
+    for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) inputs.push_back(KeyInput(*it, true));
+    Send(inputs);
+    Settle(100);
+}
+
+// Letters, digits and what the keyboard layout has a key for are typed with
+// that key (and Shift where needed); anything else as a Unicode character.
+void TypeText(const String& text) {
+    for (wchar_t ch : AnsiToWide(text)) {
+        const SHORT scan = VkKeyScanW(ch);
+        const bool hasKey = scan != -1 && (HIBYTE(scan) & ~1) == 0;
+        if (hasKey && (HIBYTE(scan) & 1))
+            Send({KeyInput(VK_SHIFT, false), KeyInput(LOBYTE(scan), false), KeyInput(LOBYTE(scan), true),
+                  KeyInput(VK_SHIFT, true)});
+        else if (hasKey)
+            Send({KeyInput(LOBYTE(scan), false), KeyInput(LOBYTE(scan), true)});
+        else
+            Send({CharacterInput(ch, false), CharacterInput(ch, true)});
+    }
+    Settle();
+}
+
+void ClickAt(HWND window, int x, int y, bool right) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    const DWORD down = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    const DWORD up = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    Send({MouseInput(MOUSEEVENTF_MOVE, p.x, p.y)});
+    Settle(50);
+    Send({MouseInput(down, p.x, p.y), MouseInput(up, p.x, p.y)});
+    Settle();
+}
+
+void Click(HWND window) {
+    RECT r;
+    GetClientRect(window, &r);
+    ClickAt(window, r.right / 2, r.bottom / 2);
+}
+
 void TypeInto(HWND edit, const String& text) {
-    for (wchar_t ch : AnsiToWide(text)) PostMessageW(edit, WM_CHAR, ch, 1);
-    Settle();
+    RECT r;
+    GetClientRect(edit, &r);
+    ClickAt(edit, std::max(int(r.right) - 3, 1), r.bottom / 2);
+    TypeText(text);
 }
 
-void Click(HWND button) {
-    PostMessageW(button, BM_CLICK, 0, 0);
-    Settle();
+void Settle(DWORD milliseconds) {
+    if (HWND foreground = GetForegroundWindow()) {
+        DWORD_PTR ignored;
+        SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    }
+    Sleep(milliseconds);
 }
 
-void ClickAt(HWND window, int x, int y) {
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    Settle();
+bool WaitUntil(const std::function<bool()>& found, DWORD milliseconds) {
+    return Poll(milliseconds, [&] { return found(); });
 }
-
-void Settle(DWORD milliseconds) { Sleep(milliseconds); }
 
 void SaveScreenshot(HWND window, const String& name) {
     RECT r;
@@ -249,8 +397,10 @@ HWND WaitForMainWindow(const TProgram& program, DWORD milliseconds) {
 HWND LogIn(const TProgram& program, const String& password, String* information) {
     HWND login = WaitForLogin(program);
     if (!login) return nullptr;
-    TypeInto(FindChild(login, "", L"Edit"), password);
-    Click(FindChild(login, "OK"));
+    // The password field has the focus from the start: the user just types.
+    if (!program.WaitForFocus(FindChild(login, "", L"Edit"))) return nullptr;
+    TypeText(password);
+    PressKey(VK_RETURN);
     if (information) {
         HWND box = nullptr;
         *information = program.WaitForMessageBox(&box);
@@ -260,23 +410,67 @@ HWND LogIn(const TProgram& program, const String& password, String* information)
     return WaitForMainWindow(program);
 }
 
-// The navigator stands on the panel below the 28-pixel tool bar.
+const std::vector<String> kEncipheredFiles = {"Meridon.DB", "Meridon.PX", "PinCode.DB", "PinCode.PX", "PinCode.MB"};
+
+namespace {
+
+std::vector<uint8_t> FileBytes(const String& name) {
+    std::ifstream in(AnsiToWide(ProgramDataFolder() + name).c_str(), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+std::vector<std::vector<uint8_t>> StoredFiles() {
+    std::vector<std::vector<uint8_t>> files;
+    for (const String& name : kEncipheredFiles) files.push_back(FileBytes(name));
+    return files;
+}
+
+bool PlainTableFile(const String& name) {
+    const std::vector<uint8_t> bytes = FileBytes(name);
+    return DetectTableFile(bytes.data(), bytes.size()) != TableFileKind::None;
+}
+
+// The record editors, the navigator and the search field stand on the panel
+// below the 28-pixel tool bar; the grid fills the window below the panel.
+HWND MainControl(HWND main, TMainControl control) {
+    static const POINT kPoints[] = {{20, 30},  {20, 70},  {20, 110}, {172, 110}, {20, 152},
+                                    {300, 40}, {20, 182}, {435, 180}, {300, 300}};
+    const POINT p = kPoints[control];
+    return ControlAt(main, p.x, 28 + p.y);
+}
+
+void PressAltF4(HWND window) {
+    SetForegroundWindow(window);
+    Poll(5000, [window] { return GetForegroundWindow() == window; });
+    PressKey(VK_F4, {VK_MENU});
+}
+
+// The close box is found by asking the window what stands at a point of
+// its caption, from the right edge inwards.
+void ClickCloseBox(HWND window) {
+    SetForegroundWindow(window);
+    RECT r;
+    GetWindowRect(window, &r);
+    const int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (int x = r.right - 2; x > r.right - 60; --x) {
+        DWORD_PTR hit = 0;
+        SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 5000, &hit);
+        if (hit != HTCLOSE) continue;
+        POINT client{x - 2, y};
+        ScreenToClient(window, &client);
+        ClickAt(window, client.x, client.y);
+        return;
+    }
+}
+
 void PressNavigator(HWND main, TNavigatorButton button) {
-    HWND navigator = ControlAt(main, 20, 28 + 182);
+    HWND navigator = MainControl(main, mcNavigator);
     RECT r;
     GetClientRect(navigator, &r);
     ClickAt(navigator, r.right * (2 * button + 1) / 18, r.bottom / 2);
 }
-
-namespace {
-
-BOOL CALLBACK NotePopupMenu(HWND window, LPARAM data) {
-    if (ClassOf(window) != "#32768" || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<BOOL*>(data) = TRUE;
-    return FALSE;
-}
-
-}  // namespace
 
 bool ChooseMenuItem(HWND window, int menu, int item) {
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
@@ -289,33 +483,30 @@ bool ChooseMenuItem(HWND window, int menu, int item) {
         EnumThreadWindows(thread, NotePopupMenu, reinterpret_cast<LPARAM>(&shown));
         return shown != FALSE;
     };
-    const auto key = [window](WPARAM code) {
-        PostMessageW(window, WM_KEYDOWN, code, 1);
-        PostMessageW(window, WM_KEYUP, code, 0xC0000001);
-    };
     // A modal window (a message box closing, a dialog) would take the keys.
     if (!Poll(10000, [window] { return IsWindowEnabled(window) != FALSE; })) return false;
-    // The menu key selects the first menu of the bar; Down opens it on its
+    // Alt alone selects the first menu of the bar; Down opens it on its
     // first item. A menu loop that loses the activation ends on its own, so
     // opening is tried again; each step waits for the menu to be where it should.
     bool open = false;
     for (int attempt = 0; attempt < 3 && !open; ++attempt) {
         SetForegroundWindow(window);
-        PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        Poll(5000, [window] { return GetForegroundWindow() == window; });
+        PressKey(VK_MENU);
         if (Poll(5000, inMenu)) {
-            for (int i = 0; i < menu; ++i) key(VK_RIGHT);
-            key(VK_DOWN);
+            for (int i = 0; i < menu; ++i) PressKey(VK_RIGHT);
+            PressKey(VK_DOWN);
             open = Poll(5000, popupShown);
         }
         if (!open) {
-            key(VK_ESCAPE);
-            key(VK_ESCAPE);
+            PressKey(VK_ESCAPE);
+            PressKey(VK_ESCAPE);
             Poll(5000, [&] { return !inMenu(); });
         }
     }
     if (!open) return false;
-    for (int i = 0; i < item; ++i) key(VK_DOWN);
-    key(VK_RETURN);
+    for (int i = 0; i < item; ++i) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
     const bool closed = Poll(5000, [&] { return !inMenu(); });
     Settle();
     return closed;

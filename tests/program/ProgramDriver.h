@@ -1,13 +1,16 @@
 // Drives the real program from outside, as a user would: starts
-// Vaultrix.exe, finds its windows, types into them, presses their buttons,
-// answers its message boxes and takes screenshots.
+// Vaultrix.exe, finds its windows, types with the keyboard and clicks with
+// the mouse (real input through SendInput, which goes to whatever window has
+// the focus), answers its message boxes and takes screenshots.
 #pragma once
 
 #include "framework/portable/Exception.h"
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace vx::test {
@@ -25,6 +28,15 @@ public:
     TProgram& operator=(const TProgram&) = delete;
 
     DWORD Id() const { return info_.dwProcessId; }
+    // The program's user-interface thread.
+    DWORD ThreadId() const { return info_.dwThreadId; }
+    // The window that has the keyboard focus in the program, and its active window.
+    HWND Focus() const;
+    HWND ActiveWindow() const;
+    // Waits until the focus is on window; false after the timeout.
+    bool WaitForFocus(HWND window, DWORD milliseconds = 10000) const;
+    // Whether a drop-down or pop-up menu of the program shows.
+    bool PopupMenuShown() const;
     // Waits for the program to end; its exit code, or STILL_ACTIVE after the timeout.
     DWORD WaitForExit(DWORD milliseconds = 20000);
 
@@ -35,11 +47,27 @@ public:
     HWND WaitForWindow(const String& caption, const wchar_t* windowClass = nullptr, DWORD milliseconds = 20000) const;
     // Waits for a message box and gives its text; "" after the timeout.
     String WaitForMessageBox(HWND* box = nullptr, DWORD milliseconds = 20000) const;
-    // Answers the message box with the button (IDOK, IDYES, ...).
+    // Answers the message box by clicking its button (IDOK, IDYES, ...).
     static void Answer(HWND box, int button);
 
 private:
     PROCESS_INFORMATION info_{};
+};
+
+// While it lives, the system "opens" a web page (.html) by writing its path
+// into a file instead of starting a browser, so a test sees which page the
+// program asked for.
+class TOpenedPages {
+public:
+    TOpenedPages();
+    ~TOpenedPages();  // puts the system's own command back
+    TOpenedPages(const TOpenedPages&) = delete;
+    TOpenedPages& operator=(const TOpenedPages&) = delete;
+    // Waits for a page to be opened and gives its path; "" after the timeout.
+    String Wait(DWORD milliseconds = 10000);
+
+private:
+    std::wstring key_, command_, file_;
 };
 
 // Runs a tool of the bin folder with arguments and waits; its exit code.
@@ -49,13 +77,23 @@ DWORD RunTool(const String& commandLine);
 // the n-th child of the window class (0-based) when text is empty.
 HWND FindChild(HWND parent, const String& text, const wchar_t* windowClass = nullptr, int n = 0);
 String WindowText(HWND window);
-// Sets an edit's text as typing would: each character as WM_CHAR.
+// ---- real input ---------------------------------------------------------
+// Presses and releases one key; with modifiers (VK_MENU, VK_CONTROL,
+// VK_SHIFT) held down around it.
+void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
+// Types text on the keyboard into whatever has the focus.
+void TypeText(const String& text);
+// Moves the mouse to a point of a window's client area and clicks there.
+void ClickAt(HWND window, int x, int y, bool right = false);
+// Clicks the middle of a window (a button, a control).
+void Click(HWND window);
+// Clicks into an edit behind its text, then types.
 void TypeInto(HWND edit, const String& text);
-// Clicks a button or a point of a window by posted messages.
-void Click(HWND button);
-void ClickAt(HWND window, int x, int y);
-// Lets the program handle what was posted.
+// Waits until the windows of the program's thread have handled what was
+// sent to them so far (a round trip to the thread), then a moment more.
 void Settle(DWORD milliseconds = 300);
+// Polls until found() is true; false after the timeout.
+bool WaitUntil(const std::function<bool()>& found, DWORD milliseconds = 10000);
 // Saves the window as it shows on the screen into the artifact folder.
 void SaveScreenshot(HWND window, const String& name);
 
@@ -71,6 +109,19 @@ HWND WaitForMainWindow(const TProgram& program, DWORD milliseconds = 20000);
 // given, the register is empty: the message the program shows first is
 // answered and its text handed back. The main window, or nullptr.
 HWND LogIn(const TProgram& program, const String& password, String* information = nullptr);
+// The five table files kept enciphered between runs, and their bytes as they
+// are in the data folder now.
+extern const std::vector<String> kEncipheredFiles;
+std::vector<std::vector<uint8_t>> StoredFiles();
+// Whether a file of the data folder is a plain table file (not enciphered).
+bool PlainTableFile(const String& name);
+// The controls of the main window, found where its layout puts them.
+enum TMainControl { mcFirma, mcAdgang, mcBrugerID, mcKode, mcHjemmeside, mcNotater, mcNavigator, mcSearch, mcGrid };
+HWND MainControl(HWND main, TMainControl control);
+// Closes a window as a user does with Alt+F4, the window brought to the front first.
+void PressAltF4(HWND window);
+// Clicks the close box of a window's caption.
+void ClickCloseBox(HWND window);
 // The buttons of the main window's navigator, as it shows them (no refresh).
 enum TNavigatorButton { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel };
 // Clicks one of them; they share the navigator's width.

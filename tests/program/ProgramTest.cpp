@@ -5,73 +5,10 @@
 #include "tables/ParadoxTable.h"
 #include "tables/TableDetection.h"
 #include "tables/VaultrixTables.h"
-#include "tests/program/ProgramDriver.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
+#include "tests/program/ProgramFixture.h"
 
 namespace vx::test {
 namespace {
-
-const std::vector<String> kEnciphered = {"Meridon.DB", "Meridon.PX", "PinCode.DB", "PinCode.PX", "PinCode.MB"};
-
-std::vector<uint8_t> Bytes(const String& name) {
-    std::ifstream in(AnsiToWide(ProgramDataFolder() + name).c_str(), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::vector<uint8_t>> StoredFiles() {
-    std::vector<std::vector<uint8_t>> files;
-    for (const String& name : kEnciphered) files.push_back(Bytes(name));
-    return files;
-}
-
-bool Plain(const String& name) {
-    const std::vector<uint8_t> bytes = Bytes(name);
-    return DetectTableFile(bytes.data(), bytes.size()) != TableFileKind::None;
-}
-
-class ProgramTest : public ::testing::Test {
-protected:
-    // A data folder as the data tool leaves it before the first start.
-    void SetUp() override {
-        ASSERT_TRUE(ResetDataFolder());
-        stored = StoredFiles();
-    }
-
-    // Starts the program and waits for its login dialog.
-    static HWND Start(const TProgram& program) {
-        HWND login = WaitForLogin(program);
-        EXPECT_NE(login, nullptr);
-        return login;
-    }
-
-    // Logs in with the password; answers the important information when the register is empty.
-    static HWND LogIn(const TProgram& program, const String& password, bool emptyRegister) {
-        String information;
-        HWND main = test::LogIn(program, password, emptyRegister ? &information : nullptr);
-        if (emptyRegister) {
-            EXPECT_EQ(information.substr(0, 18), "VIGTIG INFORMATION");
-        }
-        EXPECT_NE(main, nullptr);
-        return main;
-    }
-
-    // The control at a point of the main window's client area.
-    static HWND At(HWND main, int x, int y) { return ControlAt(main, x, y); }
-    // The record editors and the navigator stand on the panel below the 28-pixel tool bar.
-    static HWND Firma(HWND main) { return At(main, 20, 28 + 30); }
-    static HWND Kode(HWND main) { return At(main, 172, 28 + 110); }
-    static HWND SearchField(HWND main) { return At(main, 435, 28 + 180); }
-    static void Close(HWND window) {
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        Settle();
-    }
-
-    std::vector<std::vector<uint8_t>> stored;
-};
 
 TEST_F(ProgramTest, EndingWithoutALoginLeavesTheFilesAsStored) {
     const struct {
@@ -88,7 +25,7 @@ TEST_F(ProgramTest, EndingWithoutALoginLeavesTheFilesAsStored) {
         const String how = c.how;
         if (how == "wrong password") {
             SaveScreenshot(login, "login");
-            TypeInto(FindChild(login, "", L"Edit"), "Kiwi");  // case counts
+            TypeText("Kiwi");  // case counts
             Click(FindChild(login, "OK"));
             HWND box = nullptr;
             EXPECT_EQ(program.WaitForMessageBox(&box), c.message);
@@ -96,11 +33,11 @@ TEST_F(ProgramTest, EndingWithoutALoginLeavesTheFilesAsStored) {
         } else if (how == "Fortryd") {
             Click(FindChild(login, "Fortryd"));
         } else {
-            Close(login);
+            ClickCloseBox(login);
         }
         EXPECT_EQ(program.WaitForExit(), 0u);
         EXPECT_EQ(StoredFiles(), stored);
-        EXPECT_TRUE(Plain("Config.DB"));
+        EXPECT_TRUE(PlainTableFile("Config.DB"));
     }
 }
 
@@ -124,8 +61,8 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
         Close(main);
         EXPECT_EQ(program.WaitForExit(), 0u);
     }
-    for (const String& name : kEnciphered) EXPECT_FALSE(Plain(name)) << name;
-    EXPECT_TRUE(Plain("Config.DB"));
+    for (const String& name : kEncipheredFiles) EXPECT_FALSE(PlainTableFile(name)) << name;
+    EXPECT_TRUE(PlainTableFile("Config.DB"));
 
     TProgram program;
     HWND main = LogIn(program, "kiwi", false);
@@ -185,40 +122,6 @@ TEST_F(ProgramTest, ASecondCopyTouchesNothing) {
     EXPECT_EQ(StoredFiles(), stored);
     Click(FindChild(login, "Fortryd"));
     EXPECT_EQ(first.WaitForExit(), 0u);
-}
-
-TEST_F(ProgramTest, ThePasswordIsChangedOnlyAfterTheCurrentOneIsRight) {
-    {
-        TProgram program;
-        HWND main = LogIn(program, "kiwi", true);
-        ASSERT_NE(main, nullptr);
-        // The tool bar's first button, after a separator, opens the dialog.
-        ClickAt(At(main, 23, 14), 23, 14);
-        HWND dialog = program.WaitForWindow("Opret/skift password");
-        ASSERT_NE(dialog, nullptr);
-        HWND current = FindChild(dialog, "", L"Edit", 0), fresh = FindChild(dialog, "", L"Edit", 1);
-        ClickAt(current, 5, 5);
-        TypeInto(current, "kiwo");
-        ClickAt(fresh, 5, 5);  // the focus leaves the field
-        HWND box = nullptr;
-        EXPECT_EQ(program.WaitForMessageBox(&box), "Forkert Password!");
-        TProgram::Answer(box, IDOK);
-        Settle();
-        EXPECT_EQ(WindowText(current), "");
-        ClickAt(current, 5, 5);
-        TypeInto(current, "kiwi");
-        ClickAt(fresh, 5, 5);  // the focus leaves the field
-        EXPECT_EQ(program.WaitForMessageBox(nullptr, 500), "");
-        TypeInto(fresh, "ananas");
-        Click(FindChild(dialog, "OK"));
-        Close(main);
-        EXPECT_EQ(program.WaitForExit(), 0u);
-    }
-    TProgram program;
-    HWND main = LogIn(program, "ananas", true);
-    EXPECT_NE(main, nullptr);
-    Close(main);
-    EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
 TEST_F(ProgramTest, TheDataLocationFollowsTheStoredLanguage) {
