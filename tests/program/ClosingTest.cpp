@@ -18,7 +18,7 @@ bool ChooseByAccessKeys(const TProgram& program, WORD menuKey, WORD itemKey) {
 }
 
 TEST_F(ProgramTest, EveryWayToCloseEndsTheProgramAndEnciphers) {
-    enum How { menuLuk, toolButtonLuk, closeBox, altF4, afterDialogEsc, afterMessage };
+    enum How { menuLuk, toolButtonLuk, closeBox, altF4, afterDialogEsc, afterMessage, afterAboutBox };
     const struct {
         How how;
         const char* name;
@@ -27,7 +27,8 @@ TEST_F(ProgramTest, EveryWayToCloseEndsTheProgramAndEnciphers) {
                  {closeBox, "close box"},
                  {altF4, "Alt+F4"},
                  {afterDialogEsc, "Alt+F4 after the change dialog was closed with Esc"},
-                 {afterMessage, "Alt+F4 after a message was answered"}};
+                 {afterMessage, "Alt+F4 after a message was answered"},
+                 {afterAboutBox, "Alt+F4 after the about box was closed with Esc"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TProgram program;
@@ -63,6 +64,15 @@ TEST_F(ProgramTest, EveryWayToCloseEndsTheProgramAndEnciphers) {
             EXPECT_EQ(program.WaitForMessageBox(&box).substr(0, 18), "VIGTIG INFORMATION");
             PressKey(VK_RETURN);
             ASSERT_TRUE(WaitUntil([box] { return !IsWindow(box); }));
+            PressKey(VK_F4, {VK_MENU});
+            break;
+        }
+        case afterAboutBox: {
+            ASSERT_TRUE(ChooseByAccessKeys(program, 'H', 'I'));
+            ASSERT_TRUE(WaitUntil([&] { return program.ActiveWindow() != main; }));
+            HWND about = program.ActiveWindow();
+            PressKey(VK_ESCAPE);
+            ASSERT_TRUE(WaitUntil([about] { return !IsWindow(about); }));
             PressKey(VK_F4, {VK_MENU});
             break;
         }

@@ -116,9 +116,12 @@ TEST_F(ProgramTest, ASecondCopyTouchesNothing) {
         TProgram second;
         HWND box = nullptr;
         EXPECT_NE(second.WaitForMessageBox(&box).find("already running"), String::npos);
+        EXPECT_EQ(WindowText(box), "Vaultrix");
         TProgram::Answer(box, IDOK);
         EXPECT_EQ(second.WaitForExit(), 1u);
     }
+    // The copy that runs comes to the front, where the user wanted the program.
+    EXPECT_TRUE(WaitUntil([login] { return GetForegroundWindow() == login; }));
     EXPECT_EQ(StoredFiles(), stored);
     Click(FindChild(login, "Fortryd"));
     EXPECT_EQ(first.WaitForExit(), 0u);
