@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/EncryptIt.h"
+#include "app/FrameworkTexts.h"
 #include "app/LanguageTexts.h"
 #include "app/Unit3.h"
 #include "app/uVistaFuncs.h"
@@ -105,6 +106,7 @@ void TForm1::FormShow(TObject*) {
     configTable_->Open();
     const int language = configTable_->FieldByName("Sprog")->AsInteger();
     languageSource_->SetActiveLanguage(language);
+    ApplyFrameworkTexts(LanguageIndex());
     SetCaption("Vaultrix");
     CheckLanguageItem(language);
     if (KnownLanguage(language))
@@ -176,6 +178,7 @@ void TForm1::Dataplacering1Click(TObject*) {
 
 void TForm1::SelectLanguage(int language) {
     languageSource_->SetActiveLanguage(language);
+    ApplyFrameworkTexts(LanguageIndex());
     CheckLanguageItem(language);
 }
 
