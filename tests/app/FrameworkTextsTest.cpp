@@ -32,10 +32,14 @@ TEST_F(FrameworkTextsTest, TheSentencesAreTheirLanguagesOwn) {
     for (T sentence : {T::DeleteRecordQuestion, T::NoSearchToContinue})
         for (int a : kLanguages)
             for (int b : kLanguages)
-                if (a != b) EXPECT_NE(FrameworkTextIn(a, sentence), FrameworkTextIn(b, sentence)) << a << " " << b;
+                if (a != b) {
+                    EXPECT_NE(FrameworkTextIn(a, sentence), FrameworkTextIn(b, sentence)) << a << " " << b;
+                }
     // Danish says everything its own way; only "OK" is the same word.
     for (int i = 0; i < kFrameworkTextCount; ++i)
-        if (T(i) != T::ButtonOK) EXPECT_NE(FrameworkTextIn(liDansk, T(i)), FrameworkTextIn(liEnglish, T(i))) << i;
+        if (T(i) != T::ButtonOK) {
+            EXPECT_NE(FrameworkTextIn(liDansk, T(i)), FrameworkTextIn(liEnglish, T(i))) << i;
+        }
     EXPECT_NE(FrameworkTextIn(liDansk, T::NoSearchToContinue).find("søg"_cp), String::npos);
     EXPECT_NE(FrameworkTextIn(liDansk, T::ButtonHelp).find("æ"_cp), String::npos);
 }
