@@ -57,8 +57,8 @@ const TDataLocationTexts kDataLocationGerman = {
     "Dieses Programm speichert seine Daten in:\n\r\n\r",
     "Es ist sehr wichtig, die Dateien im Datenordner mindestens einmal täglich zu sichern!",
     "Um Daten vor versehentlichem Löschen zu schützen, sind einige Ordner in Windows als versteckt markiert. ",
-    "Um die Dateien in diesen Ordnern zu sehen, wählen Sie \"Alle Dateien und Ordner anzeigen\" unter "
-    "Extras/Ordneroptionen im Windows-Explorer."};
+    "Um die Dateien in diesen Ordnern zu sehen, schalten Sie in den Ordneroptionen des Windows-Explorers "
+    "\"Ausgeblendete Dateien, Ordner und Laufwerke anzeigen\" ein."};
 
 }  // namespace
 
