@@ -30,25 +30,45 @@ const String& ImportantInformation() {
     return text;
 }
 
+namespace {
+
+// The four pieces of the data-location message around the folder's path.
+struct TDataLocationTexts {
+    const char* heading;
+    const char* backup;
+    const char* hidden;
+    const char* howTo;
+};
+
+// The folder options are named as Windows names them in each language.
+const TDataLocationTexts kDataLocationEnglish = {
+    "This program stores its data in:\n\r\n\r",
+    "It is very important to back up the files in the data folder at least once a day!",
+    "To protect data against accidental deletion, Windows marks some of its folders as hidden. ",
+    "To see the files in these folders, select \"Show hidden files and folders\" under Tools/Folder Options "
+    "in Windows Explorer."};
+const TDataLocationTexts kDataLocationDanish = {
+    "Data for dette program er placeret i: \n\r\n\r",
+    "Det er meget vigtigt, at du sikkerhedskopierer filer i datamappen mindst en gang om dagen!",
+    "For at beskytte data mod utilsigtet sletning, så er nogle mapper i Windows systemet markeret som skjulte. ",
+    "For at se filer i disse mapper, skal du markere mapperne som \"Vis skjulte filer og mapper\" under "
+    "Funktioner/Mappeindstillinger i Windows systemet."};
+const TDataLocationTexts kDataLocationGerman = {
+    "Dieses Programm speichert seine Daten in:\n\r\n\r",
+    "Es ist sehr wichtig, die Dateien im Datenordner mindestens einmal täglich zu sichern!",
+    "Um Daten vor versehentlichem Löschen zu schützen, sind einige Ordner in Windows als versteckt markiert. ",
+    "Um die Dateien in diesen Ordnern zu sehen, schalten Sie in den Ordneroptionen des Windows-Explorers "
+    "\"Ausgeblendete Dateien, Ordner und Laufwerke anzeigen\" ein."};
+
+}  // namespace
+
 String DataLocationText(int language, const String& commonAppData) {
     if (language < liDansk || language > liDeutsch) return "";
-    const String heading = ThreeTexts(language, "Data for this program are located in: \n\r\n\r",
-                                      "Data for dette program er placeret i: \n\r\n\r",
-                                      "Daten für dieser Program: \n\r\n\r"_cp);
-    const bool english = language == liEnglish;
-    const String backup = english ? "It is very important, to backup files in the data folder at least once a day!"
-                                  : "Det er meget vigtigt, at du sikkerhedskopierer filer i datamappen mindst en gang "
-                                    "om dagen!";
-    const String hidden = english ? "To protect data against unintended delete, some folders in the Windows system "
-                                    "are marked as hidden. "
-                                  : "For at beskytte data mod utilsigtet sletning, så er nogle mapper i Windows "
-                                    "systemet markeret som skjulte. "_cp;
-    const String howTo = english ? "To view files in theese folders, you should the folders as \"Show hidden files "
-                                   "and folders\" in Control Panel in the Windows system."
-                                 : "For at se filer i disse mapper, skal du markere mapperne som \"Vis skjulte filer "
-                                   "og mapper\" under Funktioner/Mappeindstillinger i Windows systemet.";
-    return heading + commonAppData + "\\Meridon\\Vaultrix\\Data" + "\n\r" + "\n\r" + backup + "\n\r\n\r" +
-           hidden + "\n\r" + howTo;
+    const TDataLocationTexts& t = language == liEnglish   ? kDataLocationEnglish
+                                  : language == liDeutsch ? kDataLocationGerman
+                                                          : kDataLocationDanish;
+    return Utf8ToAnsi(t.heading) + commonAppData + "\\Meridon\\Vaultrix\\Data" + "\n\r" + "\n\r" +
+           Utf8ToAnsi(t.backup) + "\n\r\n\r" + Utf8ToAnsi(t.hidden) + "\n\r" + Utf8ToAnsi(t.howTo);
 }
 
 String AlreadyRunningText() {

@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/EncryptIt.h"
+#include "app/FrameworkTexts.h"
 #include "app/LanguageTexts.h"
 #include "app/Unit3.h"
 #include "app/uVistaFuncs.h"
@@ -221,6 +222,7 @@ void TForm1::Dataplacering1Click(TObject*) {
 
 void TForm1::SelectLanguage(int language) {
     languageSource_->SetActiveLanguage(language);
+    ApplyFrameworkTexts(LanguageIndex());
     CheckLanguageItem(language);
     // Help opens the page of the language the user reads now.
     if (KnownLanguage(language))

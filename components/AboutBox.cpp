@@ -11,7 +11,9 @@ namespace vx {
 
 using namespace literals;
 
-// The maker's own texts; the warning is translated with the main window.
+// The maker's own texts, in Danish as the program's forms are; the main
+// window's localizer translates caption, rights notice and warning.
+String DefaultAboutCaption() { return "Om %s ®"_cp; }
 String DefaultCopyright() { return "Copyright © Meridon. Alle rettigheder forbeholdes."_cp; }
 String DefaultAboutUrl() { return "http://www.meridon.dk"; }
 String DefaultWarning() {
@@ -23,6 +25,7 @@ String DefaultWarning() {
 const TClassInfo& TAboutBox::StaticClassInfo() {
     static const TClassInfo info = TClassBuilder<TAboutBox>("TAboutBox", TComponent::StaticClassInfo())
                                        .Property("AppName", &TAboutBox::AppName, &TAboutBox::SetAppName)
+                                       .Property("Caption", &TAboutBox::Caption, &TAboutBox::SetCaption)
                                        .Property("Copyright", &TAboutBox::Copyright, &TAboutBox::SetCopyright)
                                        .Object("Picture", &TAboutBox::Picture, &TAboutBox::SetPicture)
                                        .Property("Url", &TAboutBox::Url, &TAboutBox::SetUrl)
@@ -34,6 +37,7 @@ const TClassInfo& TAboutBox::StaticClassInfo() {
 
 TAboutBox::TAboutBox(TComponent* owner)
     : TComponent(owner),
+      caption_(DefaultAboutCaption()),
       copyright_(DefaultCopyright()),
       picture_(new TPicture),
       url_(DefaultAboutUrl()),

@@ -2,6 +2,7 @@
 // notice, web address, legal warning, picture) and opens that window.
 //
 //   TAboutBox          the component
+//   DefaultAboutCaption,
 //   DefaultCopyright,
 //   DefaultAboutUrl,
 //   DefaultWarning     the texts a new box starts with
@@ -13,6 +14,7 @@ namespace vx {
 
 class TPicture;
 
+String DefaultAboutCaption();
 String DefaultCopyright();
 String DefaultAboutUrl();
 String DefaultWarning();
@@ -25,6 +27,10 @@ class TAboutBox : public TComponent {
 
     const String& AppName() const { return appName_; }
     void SetAppName(const String& value) { appName_ = value; }
+    // The window's caption, "%s" standing for AppName; published, so that a
+    // form localizer translates it with the rest of its form.
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& value) { caption_ = value; }
     const String& Copyright() const { return copyright_; }
     void SetCopyright(const String& value) { copyright_ = value; }
     // Shown at the window's left edge; an empty picture leaves it out.
@@ -41,6 +47,7 @@ class TAboutBox : public TComponent {
 
 private:
     String appName_;
+    String caption_;
     String copyright_;
     TPicture* picture_;
     String url_;

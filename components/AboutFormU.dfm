@@ -1,15 +1,12 @@
 object AboutWnd: TAboutWnd
-  Left = 0
-  Top = 0
   BorderStyle = bsDialog
-  Caption = 'About %s '#174
   ClientHeight = 321
   ClientWidth = 297
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
-  Position = poScreenCenter
+  Position = poOwnerFormCenter
   OnCreate = FormCreate
   object bvlOuter: TBevel
     Left = 8

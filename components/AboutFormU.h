@@ -1,7 +1,8 @@
 // TAboutWnd: the about window of a TAboutBox, made anew for each showing.
 // Its controls come from its form description (AboutFormU.dfm, compiled
 // in as the resource TABOUTWND by ComponentResources.rc); the constructor
-// fills them from the box and fits the window to the box's picture.
+// fills them from the box, fits the window to the box's picture and the
+// controls to their texts, and centres it on the form that opens it.
 //
 //   TAboutWnd     the dialog form
 //   VersionText   "6.1 (Build: 0.0)" from the running program's version block
@@ -49,6 +50,7 @@ private:
     }
     void ShowBox(const TAboutBox& box);
     void FitPicture(const TAboutBox& box);
+    void CenterOnOpener(const TAboutBox& box);
 };
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include "components/BusyCursor.h"
 #include "components/WildcardMatch.h"
 #include "framework/portable/AnsiText.h"
+#include "framework/portable/FrameworkTexts.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 
@@ -106,7 +107,7 @@ bool TEasyFind::Scan(TDataSet& dataSet, const TField& field, const TKeyMatcher& 
 void TEasyFind::FindNext() {
     continueFromNext_ = false;
     if (searchKey_.empty() || UpperCase(searchKey_) != lastKey_ || UpperCase(searchField_) != lastField_)
-        throw EDBSearchError("No initial Find/Locate done first");
+        throw EDBSearchError(FrameworkText(TFrameworkText::NoSearchToContinue));
     continueFromNext_ = true;
     try {
         Find();

@@ -43,8 +43,9 @@ class TEasyFind : public TComponent {
     // Raises EDBSearchPatternNotFound "Search Field not in Dataset" when the
     // dataset (or the data source) is missing or has no such field.
     void Find();
-    // Raises EDBSearchError "No initial Find/Locate done first" unless the
-    // key is not empty and key and field are those of the last Find.
+    // Raises EDBSearchError with the framework's text for a search that never
+    // began ("No initial Find/Locate done first" in English) unless the key is
+    // not empty and key and field are those of the last Find.
     void FindNext();
 
 protected:

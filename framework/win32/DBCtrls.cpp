@@ -1,6 +1,7 @@
 #include "framework/win32/DBCtrls.h"
 
 #include "framework/portable/AnsiText.h"
+#include "framework/portable/FrameworkTexts.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
 #include "framework/win32/DBGrids.h"
@@ -415,7 +416,9 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
     if (OnClick) OnClick(this, button);
 }
 
-bool ConfirmRecordDelete() { return ShowMessageBox("Delete record?", MB_OKCANCEL | MB_ICONQUESTION) == IDOK; }
+bool ConfirmRecordDelete() {
+    return ShowMessageBox(FrameworkText(TFrameworkText::DeleteRecordQuestion), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
 
 void RegisterDataControls() {
     for (const TClassInfo* c : {&TDBEdit::StaticClassInfo(), &TDBMemo::StaticClassInfo(),

@@ -139,8 +139,8 @@ private:
     bool confirmDelete_ = true;
 };
 
-// The framework's own question before a record is deleted ("Delete record?");
-// true when the user agrees.
+// The framework's own question before a record is deleted ("Delete record?"
+// until the program puts its own text in place); true when the user agrees.
 bool ConfirmRecordDelete();
 
 // Makes the data-aware controls (and TDataSource) known to the form reader.

@@ -1,4 +1,5 @@
-// Message boxes owned by the active window, with 8-bit text.
+// Message boxes owned by the active window, with 8-bit text and the
+// framework's button captions (FrameworkTexts.h) in place of the system's.
 #pragma once
 
 #include "framework/portable/Exception.h"
