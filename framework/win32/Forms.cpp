@@ -6,6 +6,7 @@
 #include "framework/win32/Buttons.h"
 #include "framework/win32/ComCtrls.h"
 #include "framework/win32/DBCtrls.h"
+#include "framework/win32/Dialogs.h"
 #include "framework/win32/ExtCtrls.h"
 #include "framework/win32/Menus.h"
 #include "framework/win32/StdCtrls.h"
@@ -642,7 +643,7 @@ void TApplication::HandleException(TObject* sender) {
         message = e.what();
     } catch (...) {
     }
-    MessageBoxW(handle_, AnsiToWide(message).c_str(), AnsiToWide(title_).c_str(), MB_OK | MB_ICONSTOP);
+    ShowMessageBox(message, MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace vx

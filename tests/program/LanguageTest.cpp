@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vx::test {
 namespace {
 
@@ -126,10 +128,12 @@ protected:
     }
 
     // The about window's texts, read while it is open from the menu.
-    static std::vector<String> AboutTexts(const TProgram& program, HWND main) {
+    // The about window's caption and the texts of its controls.
+    static std::vector<String> AboutTexts(const TProgram& program, HWND main, String* caption = nullptr) {
         if (!ChooseMenuItem(main, 2, 2)) return {};
-        HWND about = program.WaitForWindow("About Vaultrix ®"_cp);
-        if (!about) return {};
+        if (!WaitUntil([&] { return program.ActiveWindow() != main; })) return {};
+        HWND about = program.ActiveWindow();
+        if (caption) *caption = WindowText(about);
         std::vector<String> texts = ChildTexts(about);
         Click(FindChild(about, "OK"));
         return texts;
@@ -193,17 +197,24 @@ TEST_F(LanguageTest, SwitchingChangesAndRestoresEveryText) {
         ExpectTitles(main, danishTitles, language);
         SaveScreenshot(main, Format("language-%s-main", kLanguageNames[language + 1]));
 
-        // Of the about window's texts only the warning follows the language.
-        const std::vector<String> about = AboutTexts(program, main);
+        // The about window's caption, warning and copyright follow the language.
+        String caption;
+        const std::vector<String> about = AboutTexts(program, main, &caption);
         ASSERT_EQ(about.size(), danishAbout.size());
-        const String warning = language == liDansk ? String() : ExpectedEntry(language, "Form1", "AboutBox1.Warning");
+        const String captionTemplate =
+            language == liDansk ? "Om %s \xAE" : ExpectedEntry(language, "Form1", "AboutBox1.Caption");
+        EXPECT_EQ(caption, StringReplace(captionTemplate, "%s", "Vaultrix"));
+        std::vector<String> expected;
+        if (language != liDansk)
+            for (const char* key : {"AboutBox1.Warning", "AboutBox1.Copyright"})
+                expected.push_back(ExpectedEntry(language, "Form1", key));
         int translated = 0;
         for (std::size_t i = 0; i < about.size(); ++i)
             if (about[i] != danishAbout[i]) {
                 ++translated;
-                EXPECT_EQ(about[i], warning);
+                EXPECT_NE(std::find(expected.begin(), expected.end(), about[i]), expected.end()) << about[i];
             }
-        EXPECT_EQ(translated, language == liDansk ? 0 : 1);
+        EXPECT_EQ(translated, int(expected.size()));
 
         ExpectChangeDialog(program, main, language);
     }

@@ -132,9 +132,9 @@ TEST_F(ProgramTest, TheDataLocationFollowsTheStoredLanguage) {
         int language;
         const char* heading;
     } cases[] = {{-1, "Data for dette program er placeret i: "},
-                 {0, "Data for this program are located in: "},
+                 {0, "This program stores its data in:"},
                  {2, "Data for dette program er placeret i: "},
-                 {3, "Daten f\xFCr dieser Program: "}};
+                 {3, "Dieses Programm speichert seine Daten in:"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         {
