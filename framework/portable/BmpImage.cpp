@@ -125,7 +125,8 @@ THeader ReadHeader(const uint8_t* data, size_t size) {
         h.bitCount != 32)
         Invalid(Format("%u bits per pixel are not supported", h.bitCount));
     const int64_t rows = h.height < 0 ? -h.height : h.height;
-    if (h.width == 0 || rows == 0) throw EEmptyBitmap(Format("Bitmap image is empty: %d x %d pixels", h.width, h.height));
+    if (h.width == 0 || rows == 0)
+        throw EEmptyBitmap(Format("Bitmap image is empty: %d x %d pixels", h.width, h.height));
     if (h.width < 0 || h.width > MaxBmpSide || rows > MaxBmpSide)
         Invalid(Format("its size of %d x %d pixels is out of range", h.width, h.height));
 
@@ -209,7 +210,8 @@ public:
                 case 1: return;
                 case 2: {
                     const unsigned right = Byte(), up = Byte();
-                    if (right > h_.width - x_ || up > Rows() - y_) Invalid("a move of its run-length data leaves the bitmap");
+                    if (right > h_.width - x_ || up > Rows() - y_)
+                        Invalid("a move of its run-length data leaves the bitmap");
                     x_ += right;
                     y_ += up;
                     break;

@@ -253,7 +253,8 @@ TEST(WinSkinDataTest, LeavesOutImagesWithoutPixelsAndNamesDamagedOnes) {
     EXPECT_FALSE(skin.Toolbars);
     ASSERT_TRUE(skin.Headerbar);
     EXPECT_EQ(skin.Headerbar->Image.Width, 5);
-    EXPECT_EQ(shown, std::vector<String>{"The skin is shown without its images that hold no pixels: \"t.bmp\", \"tb.bmp\""});
+    EXPECT_EQ(shown, std::vector<String>{
+                         "The skin is shown without its images that hold no pixels: \"t.bmp\", \"tb.bmp\""});
 
     const Bytes damaged = PackSkinArchive(
         {{"a.ini", Text("[Personality]\r\nLeft=l.bmp\r\nTop=Skins\\T.bmp\r\n")}, {"l.bmp", Bitmap(4, 30)},
