@@ -73,6 +73,16 @@ void TURLLabel::SetLabelType(TLabelType value) {
 
 void TURLLabel::UpdateFont() { Font()->Assign(labelType_ == TLabelType::Active ? linkFont_ : passiveFont_); }
 
+// The main window gives the label a fixed room, right-aligned, and a
+// homepage can be any length: the system's static control shortens the line
+// with an ellipsis (one line, no wrapping into a second line nobody sees)
+// unless the label was asked to wrap. Only the drawing is shortened; the
+// caption, the hint and the target keep the whole address.
+void TURLLabel::CreateParams(TCreateParams& params) {
+    TLabel::CreateParams(params);
+    if (!WordWrap()) params.Style |= SS_ENDELLIPSIS;
+}
+
 void TURLLabel::Loaded() {
     TLabel::Loaded();
     if (!InState(csDesigning) && labelType_ == TLabelType::Auto) Font()->Assign(passiveFont_);

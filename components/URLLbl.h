@@ -36,6 +36,8 @@ class TURLLabel : public TLabel, public TURLLink {
     void Click() override;
 
 protected:
+    // An address wider than the label ends in "..." instead of being cut.
+    void CreateParams(TCreateParams& params) override;
     void Loaded() override;
     void WndProc(TMessage& message) override;
 

@@ -17,6 +17,9 @@ const char* LinkPrefix(TLinkType type) {
 }
 
 void TURLLink::SetLinkType(TLinkType value) {
+    // A type chosen outright stays, whatever addresses come after; so does
+    // ltMailTo chosen while an e-mail address holds it.
+    typeBeforeMail_.reset();
     if (value == linkType_) return;
     linkType_ = value;
     CheckHandler();
@@ -25,9 +28,20 @@ void TURLLink::SetLinkType(TLinkType value) {
 
 // Only these two prefixes are taken off; an address with any other scheme
 // keeps it, and a click still puts the link type's prefix in front.
+//
+// The link type follows each value: the main window shows every record's
+// homepage in the same label, so one record's e-mail address must not turn
+// the next record's web address into a mail link. Neither switch checks the
+// handler: the type given back is the one the handler was last checked for.
 void TURLLink::SetURL(const String& value) {
     if (value == url_) return;
-    if (value.find('@') != String::npos) linkType_ = ltMailTo;
+    if (value.find('@') != String::npos) {
+        if (linkType_ != ltMailTo) typeBeforeMail_ = linkType_;
+        linkType_ = ltMailTo;
+    } else if (typeBeforeMail_) {
+        linkType_ = *typeBeforeMail_;
+        typeBeforeMail_.reset();
+    }
     const String head = LowerCase(value.substr(0, 7));
     url_ = head == "mailto:" || head == "http://" ? value.substr(7) : value;
     UpdateCaption();

@@ -11,6 +11,8 @@
 
 #include "framework/portable/Object.h"
 
+#include <optional>
+
 namespace vx {
 
 enum class TLabelType { Auto, Passive, Active };
@@ -31,7 +33,8 @@ public:
     void SetLinkType(TLinkType value);
     // Without its prefix when it came with "http://" or "mailto:".
     const String& URL() const { return url_; }
-    // A value with "@" anywhere makes the link an e-mail address.
+    // A value with "@" anywhere makes the link an e-mail address; a later
+    // value without one gives the link back the type it had before.
     void SetURL(const String& value);
     bool ShowPrefix() const { return showPrefix_; }
     void SetShowPrefix(bool value);
@@ -70,6 +73,8 @@ protected:
 
 private:
     TLinkType linkType_ = ltFile;
+    // The type an e-mail address replaced, while the address holds it.
+    std::optional<TLinkType> typeBeforeMail_;
     String url_;
     String displayURL_;
     bool showPrefix_ = false;

@@ -12,6 +12,7 @@ const TClassInfo& TFormShaper::StaticClassInfo() {
         TClassBuilder<TFormShaper>("TFormShaper", TComponent::StaticClassInfo())
             .Property("Active", &TFormShaper::Active, &TFormShaper::SetActive)
             .Property("ControlToShape", &TFormShaper::ControlToShape, &TFormShaper::SetControlToShape)
+            .Property("Shape", &TFormShaper::NewShapeStream, &TFormShaper::AssignShape)
             .Creatable()
             .Build();
     return info;
@@ -101,6 +102,15 @@ std::unique_ptr<TMemoryStream> TFormShaper::Shape() const {
 }
 
 void TFormShaper::SetShape(TStream& stream) { ReadShape(stream); }
+
+// A stream handed over as a value is its whole content: one just written
+// stands at its end, and reading from there would take it for no shape.
+void TFormShaper::AssignShape(TMemoryStream* stream) {
+    TMemoryStream none;
+    TStream& source = stream ? *stream : none;
+    source.SetPosition(0);
+    ReadShape(source);
+}
 
 void TFormShaper::DefineProperties(TFiler& filer) {
     TComponent::DefineProperties(filer);

@@ -30,7 +30,7 @@ class TFormShaper : public TComponent {
 
     // A new stream the caller owns, holding the shape in the "FormShape" format.
     std::unique_ptr<TMemoryStream> Shape() const;
-    // Reads the shape as the stored property is read.
+    // Reads the shape as the stored property is read, from the stream's position.
     void SetShape(TStream& stream);
 
     // Region data; empty when there is none.
@@ -45,6 +45,12 @@ protected:
     void Loaded() override;
 
 private:
+    // The published "Shape": reading gives a new stream the caller frees;
+    // writing reads the whole stream given, and nullptr clears the shape as
+    // an empty stream does.
+    TMemoryStream* NewShapeStream() const { return Shape().release(); }
+    void AssignShape(TMemoryStream* stream);
+
     TWinControl* Target() const;
     void ReadShape(TStream& stream);
     void WriteShape(TStream& stream) const;

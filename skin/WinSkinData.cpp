@@ -49,7 +49,14 @@ TRawImage LoadSkinBitmap(const TSkinReader& reader, const String& value) {
     TMemoryStream entry;
     reader.ExtractEntry(fileName, entry);
     if (entry.Size() == 0) return {};
-    return DecodeBmp(entry.Memory(), size_t(entry.Size()));
+    // The bitmap's own complaint says what is wrong, not where: the entry is named.
+    try {
+        return DecodeBmp(entry.Memory(), size_t(entry.Size()));
+    } catch (const EEmptyBitmap& e) {
+        throw EEmptyBitmap(Format("its image \"%s\": %s", fileName, e.Message()));
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(Format("its image \"%s\": %s", fileName, e.Message()));
+    }
 }
 
 TSkinElements::TSkinElements() {
@@ -93,8 +100,17 @@ private:
     TSkinColour Colour(const String& section, const String& key, TSkinColour fallback) const {
         return ParseColourTriple(Text(section, key), fallback);
     }
-    TRawImage Bitmap(const String& section, const String& key) const {
-        return LoadSkinBitmap(reader_, Text(section, key));
+    // An image without pixels is left out like a missing one, so the rest of
+    // the skin still shows; Run's caller is told which images went.
+    TRawImage Bitmap(const String& section, const String& key) {
+        try {
+            return LoadSkinBitmap(reader_, Text(section, key));
+        } catch (const EEmptyBitmap&) {
+            const String name = ExtractFileName(Text(section, key));
+            if (std::find(emptyImages_.begin(), emptyImages_.end(), name) == emptyImages_.end())
+                emptyImages_.push_back(name);
+            return {};
+        }
     }
 
     void ReadBorder(TDataSkinBorder& border, bool horizontal) {
@@ -254,7 +270,7 @@ private:
 
     // The element of a section with the given image key, or nullptr when that image is missing.
     template <class T>
-    std::unique_ptr<T> Element(const String& section, const String& imageKey) const {
+    std::unique_ptr<T> Element(const String& section, const String& imageKey) {
         TRawImage image = Bitmap(section, imageKey);
         if (image.Empty()) return nullptr;
         auto element = std::make_unique<T>();
@@ -396,9 +412,20 @@ private:
         if (s.Buttons.CheckFrameCount == 0) s.Buttons.CheckFrameCount = GlyphFrames(s.Buttons.CheckImage);
     }
 
+public:
+    // The message naming the images left out for holding no pixels; "" when none were.
+    String EmptyImagesMessage() const {
+        if (emptyImages_.empty()) return String();
+        String names;
+        for (const String& name : emptyImages_) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        return "The skin is shown without its images that hold no pixels: " + names;
+    }
+
+private:
     TSkinElements& skin_;
     const TSkinReader& reader_;
     TQuickIni ini_;
+    std::vector<String> emptyImages_;
 };
 
 bool TSkinElements::LoadSkin(const uint8_t* blob, size_t length) {
@@ -406,8 +433,10 @@ bool TSkinElements::LoadSkin(const uint8_t* blob, size_t length) {
     TSkinReader reader;
     reader.OnMessage = OnMessage;
     if (!reader.LoadBlob(blob, length)) return false;
-    TSkinLoader(*this, reader).Run();
+    TSkinLoader loader(*this, reader);
+    loader.Run();
     loading_ = false;
+    if (const String message = loader.EmptyImagesMessage(); !message.empty() && OnMessage) OnMessage(message);
     return true;
 }
 

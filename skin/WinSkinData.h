@@ -90,9 +90,12 @@ public:
     // Decodes a skin blob and fills every slot. False, after OnMessage, for
     // an archive of another version: nothing changes then. Raises
     // ElzhException, ESkinArchiveError or EInvalidGraphic for damaged data.
+    // An image holding no pixels is left out as a missing one is, and once
+    // the skin is loaded OnMessage names every such image.
     // Loading() stays true unless a load succeeds.
     bool LoadSkin(const uint8_t* blob, size_t length);
-    // Shown the message for an archive of another version; may be empty.
+    // Shown the message for an archive of another version, and the one
+    // naming images left out; may be empty.
     std::function<void(const String&)> OnMessage;
     bool Loading() const { return loading_; }
 
@@ -146,7 +149,8 @@ TSkinColour ParseColourTriple(const String& text, TSkinColour fallback);
 
 // The archive entry the file-name part of value names, when its extension is
 // exactly ".bmp"; an empty image otherwise or when there is no such entry.
-// Raises EInvalidGraphic for an entry that is no valid BMP file.
+// Raises EInvalidGraphic for an entry that is no valid BMP file, EEmptyBitmap
+// for one of 0 pixels wide or high; either message names the entry.
 TRawImage LoadSkinBitmap(const TSkinReader& reader, const String& value);
 
 }  // namespace vx

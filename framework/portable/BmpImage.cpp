@@ -106,7 +106,13 @@ THeader ReadHeader(const uint8_t* data, size_t size) {
     switch (h.compression) {
         case BiRgb: break;
         case BiRle8:
-        case BiRle4: Invalid("run-length compressed bitmaps are not supported");
+        case BiRle4:
+            if (h.bitCount != (h.compression == BiRle8 ? 8u : 4u))
+                Invalid(Format("%s needs %u bits per pixel", h.compression == BiRle8 ? "RLE8" : "RLE4",
+                               h.compression == BiRle8 ? 8u : 4u));
+            // Their lines run from the bottom up, by definition.
+            if (h.height < 0) Invalid("run-length compressed rows cannot run top-down");
+            break;
         case BiJpeg:
         case BiPng: Invalid("bitmaps holding JPEG or PNG data are not supported");
         case BiBitFields:
@@ -119,7 +125,9 @@ THeader ReadHeader(const uint8_t* data, size_t size) {
         h.bitCount != 32)
         Invalid(Format("%u bits per pixel are not supported", h.bitCount));
     const int64_t rows = h.height < 0 ? -h.height : h.height;
-    if (h.width <= 0 || rows == 0 || h.width > MaxBmpSide || rows > MaxBmpSide)
+    if (h.width == 0 || rows == 0)
+        throw EEmptyBitmap(Format("Bitmap image is empty: %d x %d pixels", h.width, h.height));
+    if (h.width < 0 || h.width > MaxBmpSide || rows > MaxBmpSide)
         Invalid(Format("its size of %d x %d pixels is out of range", h.width, h.height));
 
     if (h.bitCount <= 8) {
@@ -135,22 +143,26 @@ THeader ReadHeader(const uint8_t* data, size_t size) {
     return h;
 }
 
+// The blue, green and red of a palette entry; an index past the palette
+// draws black, as Windows does.
+void PutPaletteColour(const THeader& h, const uint8_t* data, unsigned index, uint8_t* dst) {
+    if (index >= h.colours) {
+        dst[0] = dst[1] = dst[2] = 0;
+        return;
+    }
+    const uint8_t* colour = data + h.paletteAt + index * h.paletteEntry;
+    dst[0] = colour[0];
+    dst[1] = colour[1];
+    dst[2] = colour[2];
+}
+
 void ReadIndexedRow(const uint8_t* src, uint8_t* dst, const THeader& h, const uint8_t* data) {
     const unsigned bits = h.bitCount;
     const unsigned perByte = 8 / bits;
     const unsigned mask = (1u << bits) - 1;
     for (int64_t x = 0; x < h.width; ++x, dst += 3) {
         const unsigned shift = 8 - bits * unsigned(x % perByte + 1);
-        const unsigned index = (src[x / perByte] >> shift) & mask;
-        // An index past the palette draws black, as Windows does.
-        if (index >= h.colours) {
-            dst[0] = dst[1] = dst[2] = 0;
-            continue;
-        }
-        const uint8_t* colour = data + h.paletteAt + index * h.paletteEntry;
-        dst[0] = colour[0];
-        dst[1] = colour[1];
-        dst[2] = colour[2];
+        PutPaletteColour(h, data, (src[x / perByte] >> shift) & mask, dst);
     }
 }
 
@@ -167,10 +179,104 @@ void ReadMaskedRow(const uint8_t* src, uint8_t* dst, const THeader& h, const std
     }
 }
 
+// ---- run-length data (RLE8, RLE4) ---------------------------------------------
+
+// Pairs of bytes from the bottom line up. A count above 0 repeats its value
+// byte (RLE4: its two nibbles by turns); a count of 0 escapes: 0 ends the
+// line, 1 ends the bitmap, 2 moves right and up by the next two bytes, and
+// 3 and more are that many pixels given one by one (bytes or nibbles),
+// padded to an even number of bytes. Every run and move is checked against
+// the bytes left and the room left in its line before anything is written;
+// data that stops between two pairs ends the bitmap as 1 would.
+class TRleDecoder {
+public:
+    TRleDecoder(const THeader& h, const uint8_t* data, size_t size, TRawImage& image)
+        : h_(h), data_(data), at_(h.pixelsAt), size_(size), image_(image), nibbles_(h.compression == BiRle4) {}
+
+    void Run() {
+        while (at_ < size_) {
+            const unsigned count = Byte(), value = Byte();
+            if (count > 0) {
+                Room(count);
+                for (unsigned i = 0; i < count; ++i) Put(nibbles_ ? (i % 2 ? value & 15 : value >> 4) : value);
+                continue;
+            }
+            switch (value) {
+                case 0:
+                    if (y_ >= Rows()) Invalid("its run-length data has more lines than the bitmap");
+                    x_ = 0;
+                    ++y_;
+                    break;
+                case 1: return;
+                case 2: {
+                    const unsigned right = Byte(), up = Byte();
+                    if (right > h_.width - x_ || up > Rows() - y_)
+                        Invalid("a move of its run-length data leaves the bitmap");
+                    x_ += right;
+                    y_ += up;
+                    break;
+                }
+                default: Absolute(value);
+            }
+        }
+    }
+
+private:
+    int64_t Rows() const { return h_.height; }
+
+    unsigned Byte() {
+        Need(1);
+        return data_[at_++];
+    }
+    void Need(size_t count) const {
+        if (count > size_ - at_) Invalid("its run-length data ends inside a run");
+    }
+    void Room(unsigned count) const {
+        if (y_ >= Rows()) Invalid("its run-length data goes on past the last line");
+        if (count > h_.width - x_) Invalid("a run of its run-length data goes past the end of a line");
+    }
+    void Put(unsigned index) {
+        PutPaletteColour(h_, data_, index, image_.Pixel(int(x_), int(Rows() - 1 - y_)));
+        ++x_;
+    }
+
+    void Absolute(unsigned count) {
+        Room(count);
+        const size_t bytes = nibbles_ ? (count + 1) / 2 : count;
+        Need(bytes + bytes % 2);
+        const uint8_t* pixels = data_ + at_;
+        for (unsigned i = 0; i < count; ++i)
+            Put(nibbles_ ? (i % 2 ? pixels[i / 2] & 15 : pixels[i / 2] >> 4) : pixels[i]);
+        at_ += bytes + bytes % 2;
+    }
+
+    const THeader& h_;
+    const uint8_t* data_;
+    size_t at_;
+    size_t size_;
+    TRawImage& image_;
+    bool nibbles_;
+    int64_t x_ = 0, y_ = 0;  // y counts lines from the bottom
+};
+
+TRawImage DecodeRle(const THeader& h, const uint8_t* data, size_t size) {
+    // A few bytes can describe any size (the bitmap may end at once), so the
+    // size is bounded by what a picture may reasonably hold.
+    const uint64_t bytes = (uint64_t(h.width) * 3 + 3) / 4 * 4 * uint64_t(h.height);
+    if (bytes > MaxRleBmpPixelBytes)
+        Invalid(Format("its %d x %d run-length compressed pixels would take more than %u MiB", h.width, h.height,
+                       uint64_t(MaxRleBmpPixelBytes >> 20)));
+    TRawImage image;
+    image.Allocate(int(h.width), int(h.height), 24);
+    TRleDecoder(h, data, size, image).Run();
+    return image;
+}
+
 }  // namespace
 
 TRawImage DecodeBmp(const uint8_t* data, size_t size) {
     const THeader h = ReadHeader(data, size);
+    if (h.compression == BiRle8 || h.compression == BiRle4) return DecodeRle(h, data, size);
     const uint64_t srcStride = (uint64_t(h.width) * h.bitCount + 31) / 32 * 4;
     const int64_t rows = h.height < 0 ? -h.height : h.height;
     if (srcStride * uint64_t(rows) > size - h.pixelsAt)

@@ -291,9 +291,10 @@ void TDBGrid::FontChanged() {
     LayoutChanged();
 }
 
+// The horizontal bar comes and goes with hidden columns (UpdateScrollBars).
 void TDBGrid::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
-    params.Style |= WS_VSCROLL | WS_HSCROLL;
+    params.Style |= WS_VSCROLL;
     params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
@@ -399,12 +400,17 @@ void TDBGrid::SetSelectedIndex(int column) {
     InvalidateRow(Row());
 }
 
+// The last column reaches the grid's right edge when there is room after it,
+// so the title row, the lines and the selected cell end where the grid does
+// rather than before a blank strip.
 RECT TDBGrid::CellRect(int column, int row) const {
     if (column < leftCol_ || column >= ColumnCount()) return RECT{};
     int left = DataLeft();
     for (int c = leftCol_; c < column; ++c) left += ColumnWidth(c);
+    int right = left + ColumnWidth(column);
+    if (column == ColumnCount() - 1) right = std::max(right, int(ClientRect().right));
     const int top = row < 0 ? 0 : TitleHeight() + row * rowHeight_;
-    return RECT{left, top, left + ColumnWidth(column), top + (row < 0 ? TitleHeight() : rowHeight_)};
+    return RECT{left, top, right, top + (row < 0 ? TitleHeight() : rowHeight_)};
 }
 
 String TDBGrid::CellText(int column, int row) const {
@@ -473,10 +479,13 @@ void TDBGrid::UpdateScrollBars() {
     }
     SetScrollInfo(HandleOrNull(), SB_VERT, &info, TRUE);
 
-    SCROLLINFO columns{sizeof columns, SIF_ALL | SIF_DISABLENOSCROLL};
-    if (ColumnCount() > 0) {
+    // The horizontal bar stands for the columns and shows only while some
+    // are out of sight: a page as large as the range hides it. Its coming
+    // and going changes only the height, so the columns' room stays.
+    SCROLLINFO columns{sizeof columns, SIF_ALL};
+    if (const int maxLeft = MaxLeftCol(); maxLeft > 0) {
         columns.nMax = ColumnCount() - 1;
-        columns.nPage = UINT(ColumnCount() - MaxLeftCol());
+        columns.nPage = UINT(ColumnCount() - maxLeft);
         columns.nPos = leftCol_;
     }
     SetScrollInfo(HandleOrNull(), SB_HORZ, &columns, TRUE);

@@ -7,7 +7,8 @@
 //                   descriptions); without any the grid shows every field
 //   TDBGrid         indicator column, title row, the rows of a window that
 //                   follows the current record, keyboard and mouse, scroll
-//                   bars, and an in-place editor that writes through the field
+//                   bars (the horizontal one only while columns are out of
+//                   sight), and an in-place editor that writes through the field
 #pragma once
 
 #include "framework/portable/Collection.h"
@@ -119,6 +120,7 @@ class TDBGrid : public TWinControl {
     int ColumnCount() const { return int(shown_.size()); }
     TField* ColumnField(int column) const;
     String ColumnTitle(int column) const;
+    // The column's own width; the last one may be drawn wider (CellRect).
     int ColumnWidth(int column) const;
     // Rows of records that fit below the title row (at least one).
     int VisibleRowCount() const;
@@ -133,7 +135,8 @@ class TDBGrid : public TWinControl {
     void SetSelectedIndex(int column);
     TField* SelectedField() const { return ColumnField(selected_); }
     // The cell of a column and a window row in client coordinates; row -1 is
-    // the title row. Empty when the column is scrolled out of sight.
+    // the title row. Empty when the column is scrolled out of sight. The
+    // last column stretches to the grid's right edge when there is room.
     RECT CellRect(int column, int row) const;
     // The text a cell of a window row shows.
     String CellText(int column, int row) const;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vx {
 namespace {
 
@@ -113,6 +115,43 @@ TEST(URLLinkTest, OnlyANewLinkTypeChecksTheHandler) {
     link.SetURL("kurt@meridon.dk");  // the address sets the type without a check
     EXPECT_EQ(link.LinkType(), ltMailTo);
     EXPECT_EQ(link.HandlerChecks, 2);
+}
+
+// The main window shows every record's homepage in one label: a mail
+// address of one record must not make the next record's web address a mail
+// link, and a type chosen outright is not undone by an address.
+TEST(URLLinkTest, TheLinkTypeFollowsEachAddress) {
+    struct Case {
+        const char* Name;
+        TLinkType Chosen;  // set outright after the first address; ltNone: not set
+        std::vector<const char*> Values;
+        TLinkType Type;
+        const char* Target;
+    } cases[] = {
+        {"mail, then web", ltNone, {"kurt@meridon.dk", "www.meridon.dk"}, ltHTTP, "http://www.meridon.dk"},
+        {"mail, mail, web", ltNone, {"kurt@meridon.dk", "mailto:ole@meridon.dk", "www.meridon.dk"}, ltHTTP,
+         "http://www.meridon.dk"},
+        {"web, mail, web again", ltNone, {"www.meridon.dk", "kurt@meridon.dk", "meridon.dk"}, ltHTTP,
+         "http://meridon.dk"},
+        {"mail, then an empty field", ltNone, {"kurt@meridon.dk", ""}, ltHTTP, "http://"},
+        {"web, then mail", ltNone, {"www.meridon.dk", "kurt@meridon.dk"}, ltMailTo, "mailto:kurt@meridon.dk"},
+        {"ftp chosen, mail, then a host", ltFTP, {"files.meridon.dk", "kurt@meridon.dk", "files.meridon.dk"}, ltFTP,
+         "ftp://files.meridon.dk"},
+        {"mail chosen outright stays", ltMailTo, {"www.meridon.dk", "kurt@meridon.dk", "meridon.dk"}, ltMailTo,
+         "mailto:meridon.dk"},
+        {"mail chosen while a mail address shows", ltMailTo, {"kurt@meridon.dk", "www.meridon.dk"}, ltMailTo,
+         "mailto:www.meridon.dk"},
+        {"chosen while a mail address shows", ltNews, {"kurt@meridon.dk", "dk.edb"}, ltNews, "news:dk.edb"},
+    };
+    for (const Case& c : cases) {
+        RecordingLink link;
+        for (std::size_t i = 0; i < c.Values.size(); ++i) {
+            link.SetURL(c.Values[i]);
+            if (i == 0 && c.Chosen != ltNone) link.SetLinkType(c.Chosen);
+        }
+        EXPECT_EQ(link.LinkType(), c.Type) << c.Name;
+        EXPECT_EQ(link.LinkTarget(), c.Target) << c.Name;
+    }
 }
 
 TEST(URLLinkTest, AClickOpensByLabelTypeAndHandler) {

@@ -20,6 +20,7 @@ struct TBmpFields {
     std::vector<uint32_t> masks;    // inside a larger header, or after a plain one
     std::vector<uint32_t> palette;  // 0x00RRGGBB
     std::vector<Bytes> rows;        // in file order, padded by Build
+    Bytes data;                     // after the rows as it stands (run-length data)
 };
 
 void Put(Bytes& out, uint32_t value, int bytes) {
@@ -50,6 +51,7 @@ Bytes Build(const TBmpFields& f) {
     Bytes file{'B', 'M'};
     size_t pixelBytes = 0;
     for (const Bytes& row : f.rows) pixelBytes += (row.size() + 3) & ~size_t{3};
+    pixelBytes += f.data.size();
     Put(file, uint32_t(14 + header.size() + pixelBytes), 4);
     Put(file, 0, 4);
     Put(file, uint32_t(14 + header.size()), 4);
@@ -58,6 +60,7 @@ Bytes Build(const TBmpFields& f) {
         file.insert(file.end(), row.begin(), row.end());
         file.resize(file.size() + (((row.size() + 3) & ~size_t{3}) - row.size()), 0);
     }
+    file.insert(file.end(), f.data.begin(), f.data.end());
     return file;
 }
 
@@ -111,6 +114,97 @@ TEST(BmpImageTest, ReadsEveryUncompressedLayout) {
         EXPECT_EQ(image.BitsPerPixel, c.bitsPerPixel) << c.what;
         EXPECT_EQ(image.Pixels.size(), image.Stride() * size_t(image.Height)) << c.what;
         EXPECT_EQ(Colours(image), c.expected) << c.what;
+    }
+}
+
+// Run-length data: pairs from the bottom line up, escapes for the end of a
+// line, the end of the bitmap, a move, and pixels given one by one.
+TEST(BmpImageTest, ReadsRunLengthCompressedPalettes) {
+    constexpr uint32_t K = kBlack, W = kWhite, R = kRed, G = kGreen, B = kBlue;
+    const std::vector<uint32_t> palette = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};  // white, red, green, blue
+    struct Case {
+        const char* what;
+        uint32_t compression;  // 1: RLE8, 2: RLE4
+        int width, height;
+        Bytes data;
+        std::vector<uint32_t> expected;  // rows top-down; skipped pixels black
+    };
+    const Case cases[] = {
+        {"RLE8 runs, one line each", 1, 4, 2, {4, 1, 0, 0, 2, 2, 2, 3, 0, 1}, {G, G, B, B, R, R, R, R}},
+        {"RLE8 pixels one by one, an odd count padded", 1, 4, 2, {0, 3, 1, 2, 3, 0, 1, 0, 0, 0, 4, 2, 0, 1},
+         {G, G, G, G, R, G, B, W}},
+        {"RLE8 move right and up", 1, 4, 2, {1, 1, 0, 2, 2, 1, 1, 3, 0, 1}, {K, K, K, B, R, K, K, K}},
+        {"RLE8 end of bitmap early", 1, 4, 2, {2, 1, 0, 1, 4, 3}, {K, K, K, K, R, R, K, K}},
+        {"RLE8 data ending between pairs", 1, 4, 2, {4, 2}, {K, K, K, K, G, G, G, G}},
+        {"RLE8 end of line after the last line", 1, 2, 1, {2, 3, 0, 0, 0, 1}, {B, B}},
+        {"RLE8 index past the palette", 1, 2, 1, {1, 9, 1, 1}, {K, R}},
+        {"RLE4 nibbles by turns", 2, 5, 1, {5, 0x12, 0, 1}, {R, G, R, G, R}},
+        {"RLE4 pixels one by one, padded", 2, 6, 1, {0, 5, 0x12, 0x30, 0x10, 0, 1, 0x22, 0, 1}, {R, G, B, W, R, G}},
+        {"RLE4 an even count, unpadded", 2, 3, 1, {0, 3, 0x31, 0x20, 0, 1}, {B, R, G}},
+    };
+    for (const Case& c : cases) {
+        TBmpFields fields{.width = c.width, .height = c.height, .bits = uint16_t(c.compression == 1 ? 8 : 4),
+                          .compression = c.compression, .colours = 4, .palette = palette, .data = c.data};
+        const Bytes file = Build(fields);
+        TRawImage image;
+        ASSERT_NO_THROW(image = DecodeBmp(file.data(), file.size())) << c.what;
+        EXPECT_EQ(image.BitsPerPixel, 24) << c.what;
+        EXPECT_EQ(Colours(image), c.expected) << c.what;
+    }
+}
+
+TEST(BmpImageTest, RefusesRunLengthDataThatLeavesTheBitmap) {
+    struct Case {
+        const char* what;
+        uint32_t compression;
+        int width, height;
+        uint16_t bits;
+        Bytes data;
+    };
+    const Case cases[] = {
+        {"a run past the end of its line", 1, 4, 2, 8, {5, 1, 0, 1}},
+        {"a second run past the end of its line", 1, 4, 2, 8, {3, 1, 2, 1, 0, 1}},
+        {"pixels one by one past the end of their line", 1, 4, 2, 8, {0, 5, 1, 1, 1, 1, 1, 0, 0, 1}},
+        {"RLE4 nibbles past the end of their line", 2, 3, 1, 4, {4, 0x11, 0, 1}},
+        {"pixels one by one cut short", 1, 4, 2, 8, {0, 4, 1, 1}},
+        {"an odd count without its padding", 1, 4, 2, 8, {0, 3, 1, 2, 3}},
+        {"RLE4 pixels cut short", 2, 6, 1, 4, {0, 5, 0x12, 0x30}},
+        {"a pair cut in half", 1, 4, 2, 8, {4, 1, 4}},
+        {"a move cut short", 1, 4, 2, 8, {0, 2, 1}},
+        {"a move past the right edge", 1, 4, 2, 8, {2, 1, 0, 2, 3, 0, 0, 1}},
+        {"a move past the top", 1, 4, 2, 8, {0, 2, 0, 3, 0, 1}},
+        {"more lines than the bitmap", 1, 4, 2, 8, {0, 0, 0, 0, 0, 0, 0, 1}},
+        {"a run after the last line", 1, 4, 2, 8, {0, 0, 0, 0, 1, 1, 0, 1}},
+        {"RLE8 on 4 bits", 1, 4, 2, 4, {0, 1}},
+        {"RLE4 on 8 bits", 2, 4, 2, 8, {0, 1}},
+        {"rows top-down", 1, 4, -2, 8, {0, 1}},
+        {"more pixels than a picture may hold", 1, MaxBmpSide, MaxBmpSide, 8, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        TBmpFields fields{.width = c.width, .height = c.height, .bits = c.bits, .compression = c.compression,
+                          .colours = 2, .palette = {0xFFFFFF, 0xFF0000}, .data = c.data};
+        const Bytes file = Build(fields);
+        EXPECT_THROW(DecodeBmp(file.data(), file.size()), EInvalidGraphic) << c.what;
+    }
+}
+
+// A file without pixels is sound in itself; callers may leave it out rather
+// than give up on everything around it.
+TEST(BmpImageTest, TellsAFileWithoutPixelsFromADamagedOne) {
+    struct Case {
+        int width, height;
+        bool empty;
+    } cases[] = {{0, 2, true}, {2, 0, true}, {0, 0, true}, {-2, 2, false}, {MaxBmpSide + 1, 2, false}};
+    for (const Case& c : cases) {
+        const Bytes file = Build({.width = c.width, .height = c.height, .bits = 24});
+        try {
+            DecodeBmp(file.data(), file.size());
+            ADD_FAILURE() << c.width << " x " << c.height << " was read";
+        } catch (const EEmptyBitmap&) {
+            EXPECT_TRUE(c.empty) << c.width << " x " << c.height;
+        } catch (const EInvalidGraphic&) {
+            EXPECT_FALSE(c.empty) << c.width << " x " << c.height;
+        }
     }
 }
 

@@ -222,6 +222,54 @@ TEST(WinSkinDataTest, KeepsTheLoadingMarkWhenALoadFails) {
     EXPECT_TRUE(skin.Loading());
 }
 
+// A bitmap file that says it is width x height pixels, whatever its pixels.
+Bytes Resized(Bytes file, uint32_t width, uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        file[18 + i] = uint8_t(width >> (8 * i));
+        file[22 + i] = uint8_t(height >> (8 * i));
+    }
+    return file;
+}
+
+// An image of no pixels is left out as a missing one is, and named once the
+// rest of the skin is loaded; a damaged image fails the load, named too.
+TEST(WinSkinDataTest, LeavesOutImagesWithoutPixelsAndNamesDamagedOnes) {
+    const Bytes blob = PackSkinArchive({
+        {"a.ini", Text("[Personality]\r\nTop=t.bmp\r\nLeft=l.bmp\r\nRight=Skins\\t.bmp\r\n"
+                       "[Toolbars]\r\nImage=tb.bmp\r\n[Headerbar]\r\nImage=h.bmp\r\n")},
+        {"t.bmp", Resized(Bitmap(4, 4), 0, 4)},
+        {"l.bmp", Bitmap(4, 30)},
+        {"tb.bmp", Resized(Bitmap(4, 4), 4, 0)},
+        {"h.bmp", Bitmap(5, 5)},
+    });
+    TSkinElements skin;
+    std::vector<String> shown;
+    skin.OnMessage = [&shown](const String& message) { shown.push_back(message); };
+    ASSERT_TRUE(skin.LoadSkin(blob.data(), blob.size()));
+    EXPECT_FALSE(skin.Loading());
+    EXPECT_TRUE(skin.BorderTop.Image.Empty());
+    EXPECT_TRUE(skin.BorderRight.Image.Empty());
+    EXPECT_EQ(skin.BorderLeft.Image.Width, 4);
+    EXPECT_FALSE(skin.Toolbars);
+    ASSERT_TRUE(skin.Headerbar);
+    EXPECT_EQ(skin.Headerbar->Image.Width, 5);
+    EXPECT_EQ(shown, std::vector<String>{
+                         "The skin is shown without its images that hold no pixels: \"t.bmp\", \"tb.bmp\""});
+
+    const Bytes damaged = PackSkinArchive(
+        {{"a.ini", Text("[Personality]\r\nLeft=l.bmp\r\nTop=Skins\\T.bmp\r\n")}, {"l.bmp", Bitmap(4, 30)},
+         {"t.bmp", Resized(Bitmap(4, 4), 4000, 4)}});
+    shown.clear();
+    try {
+        skin.LoadSkin(damaged.data(), damaged.size());
+        ADD_FAILURE() << "a damaged image was read";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_NE(e.Message().find("\"T.bmp\""), String::npos) << e.Message();
+    }
+    EXPECT_TRUE(skin.Loading());
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST(WinSkinDataTest, ParsesColourTriples) {
     struct Case {
         String text;

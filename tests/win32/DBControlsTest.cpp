@@ -182,6 +182,35 @@ TEST_F(DBControlsTest, GridShowsTheRowsAndFollowsTheCurrentRecord) {
     EXPECT_EQ(GridPixel(POINT{other.right - 5, other.top + 3}), ColorToRGB(clWhite));
 }
 
+// The four columns fit the window as designed: no horizontal bar, and the
+// last column reaches the grid's edge. Narrower, the bar appears and reaches
+// the hidden columns; wide again, it goes.
+TEST_F(DBControlsTest, TheHorizontalBarShowsOnlyWhileColumnsAreHidden) {
+    HWND h = grid->Handle();
+    struct Case {
+        int ClientWidth;
+        bool Hidden;
+    } cases[] = {{607, false}, {320, true}, {800, false}};
+    for (const Case& c : cases) {
+        form->SetClientWidth(c.ClientWidth);
+        if (c.Hidden) grid->SetSelectedIndex(3);  // scrolls the last column into sight
+        SCROLLINFO info{sizeof info, SIF_ALL};
+        const bool hasRange = GetScrollInfo(h, SB_HORZ, &info) && info.nMax > info.nMin &&
+                              int(info.nPage) <= info.nMax - info.nMin;
+        EXPECT_EQ((GetWindowLongPtrW(h, GWL_STYLE) & WS_HSCROLL) != 0, c.Hidden) << c.ClientWidth;
+        EXPECT_EQ(hasRange, c.Hidden) << c.ClientWidth;
+        EXPECT_EQ(grid->LeftCol() > 0, c.Hidden) << c.ClientWidth;
+        // The last column ends at the grid's edge, never before it.
+        RECT client;
+        GetClientRect(h, &client);
+        const RECT last = grid->CellRect(3, -1);
+        EXPECT_GE(last.right, client.right) << c.ClientWidth;
+        EXPECT_GE(last.right - last.left, 75) << c.ClientWidth;
+        if (!c.Hidden) EXPECT_EQ(last.right, client.right) << c.ClientWidth;
+        EXPECT_EQ(grid->ColumnWidth(3), 75) << c.ClientWidth;
+    }
+}
+
 // The localizer reads and writes the column titles only through the
 // published properties.
 TEST_F(DBControlsTest, ColumnTitlesAreReachedThroughTheirProperties) {

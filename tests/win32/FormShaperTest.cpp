@@ -3,8 +3,11 @@
 #include "components/ComponentClasses.h"
 #include "components/cFormShaper.h"
 #include "framework/portable/FormReader.h"
+#include "framework/portable/TypeInfo.h"
 #include "framework/win32/ExtCtrls.h"
 #include "framework/win32/Forms.h"
+#include "tools/skin-painter/ProgramArt.h"
+#include "tools/skin-painter/SplashShape.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,41 @@ TEST_F(FormShaperTest, TheShapeStreamHoldsLengthAndData) {
     ASSERT_EQ(shape->Size(), 4 + 32 + 2 * 16);
     EXPECT_EQ(shape->Memory()[0], 64);
     EXPECT_EQ(shape->Position(), 0);
+}
+
+// The published Shape as code reaching it by name sees it: the splash
+// window's outline goes in and comes back byte for byte, each reading a new
+// stream of the caller's own; an empty stream, or none, takes it off again.
+TEST_F(FormShaperTest, ThePublishedShapeRoundTripsTheSplashOutline) {
+    const TPropInfo* prop = GetPropInfo(shaper, "Shape");
+    ASSERT_NE(prop, nullptr);
+    ASSERT_EQ(prop->Kind, TTypeKind::Class);
+    const std::vector<uint8_t> outline = SplashShapeStream(SplashPicture());
+    ASSERT_GT(outline.size(), 4u + 32u);
+
+    for (TMemoryStream* clearing : {static_cast<TMemoryStream*>(nullptr), new TMemoryStream}) {
+        const std::unique_ptr<TMemoryStream> owned(clearing);
+        TMemoryStream written;  // left at its end, as a caller fills it
+        written.WriteBuffer(outline.data(), outline.size());
+        SetObjectProp(shaper, prop, &written);
+        const std::unique_ptr<TObject> first(GetObjectProp(shaper, prop)), second(GetObjectProp(shaper, prop));
+        auto* read = dynamic_cast<TMemoryStream*>(first.get());
+        ASSERT_NE(read, nullptr);
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_EQ(read->Position(), 0);
+        EXPECT_EQ(std::vector<uint8_t>(read->Memory(), read->Memory() + read->Size()), outline);
+
+        shaper->SetActive(true);
+        EXPECT_TRUE(RegionHolds(form->Handle(), 100, 40));
+        EXPECT_FALSE(RegionHolds(form->Handle(), 5, 5));
+
+        SetObjectProp(shaper, prop, clearing);
+        EXPECT_TRUE(shaper->RegionData().empty());
+        EXPECT_FALSE(shaper->Active());
+        EXPECT_FALSE(HasRegion(form->Handle()));
+        const std::unique_ptr<TObject> none(GetObjectProp(shaper, prop));
+        EXPECT_EQ(dynamic_cast<TMemoryStream&>(*none).Size(), 0);
+    }
 }
 
 String Hex(TMemoryStream& stream) {

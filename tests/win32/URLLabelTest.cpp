@@ -7,10 +7,13 @@
 #include "framework/portable/FormReader.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Forms.h"
+#include "framework/win32/GdiObjects.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace vx {
 namespace {
@@ -75,6 +78,85 @@ TEST_F(URLLabelTest, AHomepageWithOrWithoutHttpOpensTheSameTarget) {
     label->Click();
     EXPECT_EQ(opened, (std::vector<String>{"http://www.meridon.dk", "http://www.meridon.dk",
                                            "mailto:kurt@meridon.dk"}));
+}
+
+// One record's e-mail address must not make the next record's homepage a
+// mail link.
+TEST_F(URLLabelTest, AHomepageAfterAMailAddressOpensAsAWebAddress) {
+    label->SetLabelType(TLabelType::Active);
+    for (const char* homepage : {"kurt@meridon.dk", "www.meridon.dk"}) {
+        ShowHomepage(homepage);
+        label->Click();
+    }
+    EXPECT_EQ(label->LinkType(), ltHTTP);
+    EXPECT_EQ(opened, (std::vector<String>{"mailto:kurt@meridon.dk", "http://www.meridon.dk"}));
+}
+
+// The label's client area as 32-bit pixels: drawn by the label itself
+// (draw == nullptr) or by draw on a DC set up with the label's font and colours.
+std::vector<DWORD> LabelPixels(TURLLabel* label, const std::function<void(HDC, RECT)>& draw = nullptr) {
+    RECT client;
+    GetClientRect(label->Handle(), &client);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    TWindowDC screen(nullptr);
+    TGdiBitmap bitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    TGdiDC dc(CreateCompatibleDC(screen));
+    {
+        TSelectObject selected(dc, bitmap);
+        if (draw) {
+            TSelectObject font(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label->Handle(), WM_GETFONT, 0, 0)));
+            SetTextColor(dc, ColorToRGB(label->Font()->Color()));
+            SetBkColor(dc, ColorToRGB(label->Color()));
+            TGdiBrush background(CreateSolidBrush(ColorToRGB(label->Color())));
+            FillRect(dc, &client, background);
+            draw(dc, client);
+        } else {
+            SendMessageW(label->Handle(), WM_PRINTCLIENT, WPARAM(HDC(dc)), PRF_CLIENT | PRF_ERASEBKGND);
+        }
+    }
+    const auto* first = static_cast<const DWORD*>(bits);
+    return std::vector<DWORD>(first, first + client.right * client.bottom);
+}
+
+// The main window's label has a fixed room, right-aligned, ending at 593:
+// a homepage too long for it ends in "..." inside that room, and the label
+// still holds, shows as hint and opens the whole address.
+TEST_F(URLLabelTest, ALongHomepageEndsInAnEllipsisWithinTheLabel) {
+    label->SetAutoSize(false);
+    label->SetAlignment(taRightJustify);
+    label->SetBounds(393, 133, 200, 13);
+    label->SetLabelType(TLabelType::Active);
+    struct Case {
+        const char* Homepage;
+        bool TooWide;
+    } cases[] = {
+        {"www.meridon.dk", false},
+        {"www.meridon.dk/kunder/adgangskoder/oversigt/en-meget-lang-adresse-til-siden.html", true},
+    };
+    for (const Case& c : cases) {
+        ShowHomepage(c.Homepage);
+        EXPECT_EQ(label->Left() + label->Width(), 593) << c.Homepage;
+        EXPECT_EQ(label->Width(), 200) << c.Homepage;
+
+        const std::vector<DWORD> drawn = LabelPixels(label);
+        const std::wstring text = AnsiToWide(c.Homepage);
+        const auto reference = [&](UINT format) {
+            return LabelPixels(label, [&](HDC dc, RECT room) {
+                DrawTextW(dc, text.c_str(), int(text.size()), &room, format | DT_RIGHT | DT_NOPREFIX);
+            });
+        };
+        EXPECT_TRUE(drawn == reference(DT_SINGLELINE | DT_END_ELLIPSIS)) << "not drawn as one line ending in ...: "
+                                                                         << c.Homepage;
+        // The whole line drawn differs exactly when the address is too wide.
+        EXPECT_EQ(drawn != reference(DT_SINGLELINE), c.TooWide) << c.Homepage;
+
+        EXPECT_EQ(Shown(), c.Homepage);
+        EXPECT_EQ(label->TControl::Hint(), c.Homepage);
+        label->Click();
+        EXPECT_EQ(opened.back(), String("http://") + c.Homepage);
+    }
 }
 
 TEST_F(URLLabelTest, AnAssignedCaptionStaysWhileTheTargetFollowsTheURL) {
