@@ -42,8 +42,15 @@ TField* StoredPassword() { return Form1->AdgangTable()->FieldByName("Password");
 
 }  // namespace
 
-// The current password is checked when the focus leaves its field.
+// The current password is checked when the focus leaves its field, unless
+// the user is on the way to Fortryd or Hjælp: neither needs it, and a
+// message about it would only stand in the way.
 void TPasswordDlg1::PasswordExit(TObject*) {
+    const HWND next = Field("Password")->NextFocus();
+    for (const char* button : {"CancelBtn", "Button1"})
+        if (auto* control = dynamic_cast<TWinControl*>(FindComponent(button));
+            control && control->HandleAllocated() && control->HandleOrNull() == next)
+            return;
     if (CurrentPasswordRight()) Field("Edit1")->SetFocus();
 }
 

@@ -17,10 +17,9 @@ status=0
 echo "== native tests (sanitizers, fuzz targets)"
 ctest --test-dir "$root/build/native" --output-on-failure -j 2 || status=1
 echo "== Windows tests (Wine)"
-# The GUI tests drive the program through the X display with posted input;
-# a test that failed runs once more before it counts, since a window of
-# another program on the same display can take the keyboard for a moment.
-ctest --test-dir "$root/build/win64" --output-on-failure --repeat until-pass:2 || status=1
+# The GUI tests type and click through the private X display; each waits for
+# what it looks at, so a failure is a failure.
+ctest --test-dir "$root/build/win64" --output-on-failure || status=1
 
 echo "== done in $(( $(date +%s) - start )) s"
 exit $status

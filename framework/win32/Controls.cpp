@@ -664,7 +664,15 @@ void TWinControl::FocusChanged(TMessage& m) {
     HWND next = reinterpret_cast<HWND>(m.WParam);
     if (next && GetAncestor(next, GA_ROOT) == GetAncestor(handle_, GA_ROOT)) {
         Perform(CM_EXIT);
-        if (OnExit) OnExit(this);
+        nextFocus_ = next;
+        const auto forget = [this] { nextFocus_ = nullptr; };
+        try {
+            if (OnExit) OnExit(this);
+        } catch (...) {
+            forget();
+            throw;
+        }
+        forget();
     }
 }
 

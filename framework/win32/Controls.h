@@ -224,6 +224,8 @@ class TWinControl : public TControl {
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    // While OnExit runs: the window the focus is going to.
+    HWND NextFocus() const { return nextFocus_; }
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
@@ -260,6 +262,7 @@ private:
     HWND handle_ = nullptr;
     WNDPROC defWndProc_ = nullptr;  // of the subclassed system class, or DefWindowProc
     std::vector<TControl*> controls_;
+    HWND nextFocus_ = nullptr;
     std::vector<TWinControl*> tabList_;
     int tabOrder_ = -1;
     bool tabStop_ = false;

@@ -235,6 +235,7 @@ void TCustomForm::SetVisible(bool value) {
         // where every keystroke is lost; the form the user came from gets it.
         const bool active = GetActiveWindow() == HandleOrNull();
         ShowWindow(HandleOrNull(), SW_HIDE);
+        savedFocus_ = nullptr;  // shown again, it starts at its first control
         if (active) Application->ActivateForm(this);
         if (was && OnHide) OnHide(this);
     }

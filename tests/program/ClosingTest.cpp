@@ -69,8 +69,11 @@ TEST_F(ProgramTest, EveryWayToCloseEndsTheProgramAndEnciphers) {
         }
         case afterAboutBox: {
             ASSERT_TRUE(ChooseByAccessKeys(program, 'H', 'I'));
-            ASSERT_TRUE(WaitUntil([&] { return program.ActiveWindow() != main; }));
-            HWND about = program.ActiveWindow();
+            HWND about = nullptr;
+            ASSERT_TRUE(WaitUntil([&] {
+                about = program.ActiveWindow();
+                return about && about != main && FindChild(about, "OK");
+            }));
             PressKey(VK_ESCAPE);
             ASSERT_TRUE(WaitUntil([about] { return !IsWindow(about); }));
             PressKey(VK_F4, {VK_MENU});
@@ -96,7 +99,7 @@ TEST_F(ProgramTest, AnEditNotYetPostedIsKeptAtTheEnd) {
         TProgram program;
         HWND main = LogIn(program, "kiwi", false);
         ASSERT_NE(main, nullptr);
-        EXPECT_EQ(WindowText(Firma(main)), "Netbank");
+        EXPECT_EQ(WaitForText(Firma(main), "Netbank"), "Netbank");
         TypeInto(Kode(main), "9");
         ClickCloseBox(main);  // the change was never posted
         ExpectEndedEnciphered(program);
@@ -105,7 +108,7 @@ TEST_F(ProgramTest, AnEditNotYetPostedIsKeptAtTheEnd) {
         TProgram program;
         HWND main = LogIn(program, "kiwi", false);
         ASSERT_NE(main, nullptr);
-        EXPECT_EQ(WindowText(Kode(main)), "12349");
+        EXPECT_EQ(WaitForText(Kode(main), "12349"), "12349");
         PressNavigator(main, nbInsert);  // a new record left empty is no record
         Close(main);
         ExpectEndedEnciphered(program);

@@ -46,24 +46,24 @@ TEST_F(ProgramTest, EnterAndF3FindTheNextMatchAndEscUndoesAnEdit) {
     HWND firma = MainControl(main, mcFirma);
 
     TypeInto(MainControl(main, mcSearch), "bank");
-    EXPECT_EQ(WindowText(firma), "Netbank");
+    EXPECT_EQ(WaitForText(firma, "Netbank"), "Netbank");
     PressKey(VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(firma) == "Mobilbank"; }, 3000));
+    EXPECT_EQ(WaitForText(firma, "Mobilbank"), "Mobilbank");
     PressKey(VK_F3);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(firma) == "Skattebank"; }, 3000));
+    EXPECT_EQ(WaitForText(firma, "Skattebank"), "Skattebank");
 
     // Esc in the editor gives the field back its stored text.
     TypeInto(firma, "X");
-    EXPECT_EQ(WindowText(firma), "SkattebankX");
+    EXPECT_EQ(WaitForText(firma, "SkattebankX"), "SkattebankX");
     PressKey(VK_ESCAPE);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(firma) == "Skattebank"; }, 3000));
+    EXPECT_EQ(WaitForText(firma, "Skattebank"), "Skattebank");
     // Esc where nothing was typed undoes the record's pending edit.
     HWND kode = MainControl(main, mcKode);
     TypeInto(kode, "77");
     PressKey(VK_TAB);
     ASSERT_TRUE(program.WaitForFocus(MainControl(main, mcHjemmeside)));
     PressKey(VK_ESCAPE);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(kode).empty(); }, 3000));
+    EXPECT_EQ(WaitForText(kode, ""), "");
 
     // An empty search and "..." are no error.
     Click(MainControl(main, mcSearch));

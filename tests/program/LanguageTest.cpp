@@ -76,10 +76,10 @@ void ExpectTexts(HWND form, const char* section, const std::vector<Text>& texts,
         const String expected = Expected(language, section, text);
         const String danish = Expected(liDansk, section, text);
         if (String(text.key) == "Caption") {
-            EXPECT_EQ(WindowText(form), expected);
+            EXPECT_EQ(WaitForText(form, expected), expected);
             continue;
         }
-        EXPECT_NE(FindChild(form, expected), nullptr) << expected;
+        EXPECT_TRUE(WaitUntil([&] { return FindChild(form, expected) != nullptr; })) << expected;
         if (expected != danish) {
             EXPECT_EQ(FindChild(form, danish), nullptr) << danish;
         }
@@ -125,17 +125,23 @@ protected:
         ExpectTexts(dialog, "PasswordDlg1", kChangeTexts, language);
         SaveScreenshot(dialog, Format("language-%s-dialog", kLanguageNames[language + 1]));
         Click(FindChild(dialog, Expected(language, "PasswordDlg1", kChangeTexts[4])));
+        WaitUntil([dialog] { return !IsWindowVisible(dialog); });
     }
 
     // The about window's texts, read while it is open from the menu.
     // The about window's caption and the texts of its controls.
     static std::vector<String> AboutTexts(const TProgram& program, HWND main, String* caption = nullptr) {
         if (!ChooseMenuItem(main, 2, 2)) return {};
-        if (!WaitUntil([&] { return program.ActiveWindow() != main; })) return {};
-        HWND about = program.ActiveWindow();
+        HWND about = nullptr;
+        if (!WaitUntil([&] {
+                about = program.ActiveWindow();
+                return about && about != main && FindChild(about, "OK");
+            }))
+            return {};
         if (caption) *caption = WindowText(about);
         std::vector<String> texts = ChildTexts(about);
         Click(FindChild(about, "OK"));
+        WaitUntil([about] { return !IsWindow(about); });
         return texts;
     }
 
@@ -153,9 +159,16 @@ protected:
 
     // A column's title looks as it did in Danish exactly when its text is the Danish one.
     static void ExpectTitles(HWND main, const std::vector<std::vector<COLORREF>>& danishPixels, int language) {
-        const std::vector<std::vector<COLORREF>> pixels = TitlePixels(main);
         const std::vector<String> titles = GridTitles(language), danish = GridTitles(liDansk);
         ASSERT_EQ(titles.size(), danish.size());
+        // The titles are drawn when the grid repaints after the switch.
+        std::vector<std::vector<COLORREF>> pixels;
+        WaitUntil([&] {
+            pixels = TitlePixels(main);
+            for (std::size_t c = 0; c < titles.size(); ++c)
+                if ((pixels[c] == danishPixels[c]) != (titles[c] == danish[c])) return false;
+            return true;
+        });
         for (std::size_t c = 0; c < titles.size(); ++c)
             EXPECT_EQ(pixels[c] == danishPixels[c], titles[c] == danish[c]) << "column " << c << ": " << titles[c];
     }
@@ -260,9 +273,10 @@ TEST_F(LanguageTest, SwitchingBackToDanishLeavesTheCurrentRecordShown) {
     Choose(main, liEnglish);
     AddRecord(main, "Mobilbank", "www.mobilbank.dk");
     Choose(main, liDansk);
-    EXPECT_EQ(WindowText(ControlAt(main, 20, 28 + 30)), "Mobilbank");
-    EXPECT_EQ(WindowText(ControlAt(main, 20, 28 + 152)), "www.mobilbank.dk");
+    EXPECT_TRUE(WaitUntil([main] { return FindChild(main, "Find firma") != nullptr; }));  // Danish again
     EXPECT_NE(FindChild(main, "www.mobilbank.dk", L"Static"), nullptr);
+    EXPECT_EQ(WindowText(MainControl(main, mcFirma)), "Mobilbank");
+    EXPECT_EQ(WindowText(MainControl(main, mcHjemmeside)), "www.mobilbank.dk");
     Close(program, main);
 }
 

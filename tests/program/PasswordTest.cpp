@@ -18,7 +18,6 @@ String AnswerMessage(const TProgram& program, int button = IDOK) {
     HWND box = nullptr;
     const String text = program.WaitForMessageBox(&box);
     if (box) TProgram::Answer(box, button);
-    WaitUntil([box] { return !IsWindow(box); });
     return text;
 }
 
@@ -43,12 +42,16 @@ TEST_F(ProgramTest, TheCurrentPasswordIsCheckedWhateverLeadsToOK) {
         TypeText("kiwo");
         PressKey(VK_TAB);
         EXPECT_EQ(AnswerMessage(program), "Forkert Password!");
-        EXPECT_EQ(WindowText(current), "");
+        EXPECT_EQ(WaitForText(current, ""), "");
         EXPECT_TRUE(program.WaitForFocus(current));
 
-        // A new password and OK after the wrong one was emptied.
-        TypeInto(fresh, "ananas");
+        // A wrong password and OK: one message, nothing changed, and the
+        // new field stays out of reach until the current password is right.
+        TypeText("kiwo");
         Click(FindChild(dialog, "OK"));
+        EXPECT_EQ(AnswerMessage(program), "Forkert Password!");
+        EXPECT_TRUE(program.WaitForFocus(current));
+        Click(fresh);
         EXPECT_EQ(AnswerMessage(program), "Forkert Password!");
 
         // Enter in the first field with a wrong password.
@@ -72,6 +75,14 @@ TEST_F(ProgramTest, TheCurrentPasswordIsCheckedWhateverLeadsToOK) {
         PressKey(VK_ESCAPE);
         EXPECT_TRUE(WaitUntil([dialog] { return !IsWindowVisible(dialog); }));
         EXPECT_TRUE(WaitUntil([&] { return program.ActiveWindow() == main; }));
+
+        // Fortryd with a wrong password typed: the dialog closes without a word.
+        ASSERT_EQ(OpenChangeDialog(program, main), dialog);
+        ASSERT_TRUE(program.WaitForFocus(current));
+        TypeText("kiwo");
+        Click(FindChild(dialog, "Fortryd"));
+        EXPECT_TRUE(WaitUntil([dialog] { return !IsWindowVisible(dialog); }));
+        EXPECT_EQ(program.WaitForMessageBox(nullptr, 1000), "");
         Close(main);
         ExpectEndedEnciphered(program);
     }
@@ -98,7 +109,7 @@ TEST_F(ProgramTest, ANewPasswordIsTakenWholeOrRefused) {
         TypeText(String(41, 'x'));
         PressKey(VK_RETURN);
         EXPECT_NE(AnswerMessage(program).find("for langt"), String::npos);
-        EXPECT_EQ(WindowText(fresh), String(41, 'x'));
+        EXPECT_EQ(WaitForText(fresh, String(41, 'x')), String(41, 'x'));
         ASSERT_TRUE(program.WaitForFocus(fresh));
 
         // Eleven characters are taken whole.

@@ -20,12 +20,12 @@ String ModuleFolder() {
 }
 
 template <class Found>
-auto Poll(DWORD milliseconds, Found found) -> decltype(found()) {
+auto Poll(DWORD milliseconds, Found found, DWORD interval = 20) -> decltype(found()) {
     const DWORD start = GetTickCount();
     for (;;) {
         if (auto result = found()) return result;
         if (GetTickCount() - start > milliseconds) return {};
-        Sleep(50);
+        Sleep(interval);
     }
 }
 
@@ -140,6 +140,7 @@ String TProgram::WaitForMessageBox(HWND* box, DWORD milliseconds) const {
 
 void TProgram::Answer(HWND box, int button) {
     if (HWND control = GetDlgItem(box, button)) Click(control);
+    Poll(10000, [box] { return !IsWindow(box); });
 }
 
 HWND TProgram::Focus() const {
@@ -273,7 +274,6 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
     inputs.push_back(KeyInput(key, true));
     for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) inputs.push_back(KeyInput(*it, true));
     Send(inputs);
-    Settle(100);
 }
 
 // Letters, digits and what the keyboard layout has a key for are typed with
@@ -290,7 +290,6 @@ void TypeText(const String& text) {
         else
             Send({CharacterInput(ch, false), CharacterInput(ch, true)});
     }
-    Settle();
 }
 
 void ClickAt(HWND window, int x, int y, bool right) {
@@ -298,10 +297,7 @@ void ClickAt(HWND window, int x, int y, bool right) {
     ClientToScreen(window, &p);
     const DWORD down = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     const DWORD up = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    Send({MouseInput(MOUSEEVENTF_MOVE, p.x, p.y)});
-    Settle(50);
-    Send({MouseInput(down, p.x, p.y), MouseInput(up, p.x, p.y)});
-    Settle();
+    Send({MouseInput(MOUSEEVENTF_MOVE, p.x, p.y), MouseInput(down, p.x, p.y), MouseInput(up, p.x, p.y)});
 }
 
 void Click(HWND window) {
@@ -310,23 +306,27 @@ void Click(HWND window) {
     ClickAt(window, r.right / 2, r.bottom / 2);
 }
 
+// The keys go where the focus is when the program takes them, so the click
+// must have put it into the edit first.
 void TypeInto(HWND edit, const String& text) {
     RECT r;
     GetClientRect(edit, &r);
     ClickAt(edit, std::max(int(r.right) - 3, 1), r.bottom / 2);
+    Poll(10000, [edit] {
+        GUITHREADINFO info{sizeof info};
+        return GetGUIThreadInfo(GetWindowThreadProcessId(edit, nullptr), &info) && info.hwndFocus == edit;
+    });
     TypeText(text);
 }
 
-void Settle(DWORD milliseconds) {
-    if (HWND foreground = GetForegroundWindow()) {
-        DWORD_PTR ignored;
-        SendMessageTimeoutW(foreground, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-    }
-    Sleep(milliseconds);
+String WaitForText(HWND window, const String& text, DWORD milliseconds) {
+    String shown;
+    Poll(milliseconds, [&] { return (shown = WindowText(window)) == text; });
+    return shown;
 }
 
-bool WaitUntil(const std::function<bool()>& found, DWORD milliseconds) {
-    return Poll(milliseconds, [&] { return found(); });
+bool WaitUntil(const std::function<bool()>& found, DWORD milliseconds, DWORD interval) {
+    return Poll(milliseconds, [&] { return found(); }, interval);
 }
 
 void SaveScreenshot(HWND window, const String& name) {
@@ -405,7 +405,6 @@ HWND LogIn(const TProgram& program, const String& password, String* information)
         HWND box = nullptr;
         *information = program.WaitForMessageBox(&box);
         TProgram::Answer(box, IDOK);
-        Settle();
     }
     return WaitForMainWindow(program);
 }
@@ -507,9 +506,7 @@ bool ChooseMenuItem(HWND window, int menu, int item) {
     if (!open) return false;
     for (int i = 0; i < item; ++i) PressKey(VK_DOWN);
     PressKey(VK_RETURN);
-    const bool closed = Poll(5000, [&] { return !inMenu(); });
-    Settle();
-    return closed;
+    return Poll(5000, [&] { return !inMenu(); });
 }
 
 HWND ControlAt(HWND window, int x, int y) {

@@ -47,7 +47,8 @@ public:
     HWND WaitForWindow(const String& caption, const wchar_t* windowClass = nullptr, DWORD milliseconds = 20000) const;
     // Waits for a message box and gives its text; "" after the timeout.
     String WaitForMessageBox(HWND* box = nullptr, DWORD milliseconds = 20000) const;
-    // Answers the message box by clicking its button (IDOK, IDYES, ...).
+    // Answers the message box by clicking its button (IDOK, IDYES, ...) and
+    // waits for it to go.
     static void Answer(HWND box, int button);
 
 private:
@@ -89,11 +90,14 @@ void ClickAt(HWND window, int x, int y, bool right = false);
 void Click(HWND window);
 // Clicks into an edit behind its text, then types.
 void TypeInto(HWND edit, const String& text);
-// Waits until the windows of the program's thread have handled what was
-// sent to them so far (a round trip to the thread), then a moment more.
-void Settle(DWORD milliseconds = 300);
-// Polls until found() is true; false after the timeout.
-bool WaitUntil(const std::function<bool()>& found, DWORD milliseconds = 10000);
+// Input is queued, and the program takes it in order: a test that goes on
+// with more input needs no waiting, a test that looks at the result waits
+// for it (WaitUntil, WaitForText, WaitForFocus, WaitForWindow).
+// Polls until found() is true, every interval; false after the timeout.
+bool WaitUntil(const std::function<bool()>& found, DWORD milliseconds = 10000, DWORD interval = 20);
+// Waits until the window shows the text; the text it shows then (the last
+// one read after the timeout), for a readable failure.
+String WaitForText(HWND window, const String& text, DWORD milliseconds = 10000);
 // Saves the window as it shows on the screen into the artifact folder.
 void SaveScreenshot(HWND window, const String& name);
 

@@ -71,14 +71,13 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
     // Each keystroke of the search moves to the first company holding the text.
     HWND search = SearchField(main);
     TypeInto(search, "b");
-    EXPECT_EQ(WindowText(Firma(main)), "Netbank");
+    EXPECT_EQ(WaitForText(Firma(main), "Netbank"), "Netbank");
     TypeInto(search, "il");
-    EXPECT_EQ(WindowText(Firma(main)), "Mobilbank");
+    EXPECT_EQ(WaitForText(Firma(main), "Mobilbank"), "Mobilbank");
     PressNavigator(main, nbDelete);
     HWND box = nullptr;
     EXPECT_FALSE(program.WaitForMessageBox(&box).empty());
     TProgram::Answer(box, IDOK);
-    Settle();
     Close(main);
     EXPECT_EQ(program.WaitForExit(), 0u);
 
@@ -94,8 +93,19 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
 
 TEST_F(ProgramTest, TheSplashStandsUntilTheMainWindowShows) {
     TProgram program;
-    HWND splash = program.WaitForWindow("Meridon");
-    ASSERT_NE(splash, nullptr);
+    // The splash stands only while the main window is made, and the program
+    // answers no message then: its caption is read from the system's copy.
+    HWND splash = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (HWND window : program.Windows()) {
+                wchar_t caption[16] = L"";
+                GetWindowTextW(window, caption, 16);
+                if (std::wstring_view(caption) == L"Meridon") splash = window;
+            }
+            return splash != nullptr;
+        },
+        20000, 1));
     // Its outline is the stored shape, not the rectangle of the window.
     HRGN region = CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(GetWindowRgn(splash, region), COMPLEXREGION);
@@ -152,7 +162,6 @@ TEST_F(ProgramTest, TheDataLocationFollowsTheStoredLanguage) {
         EXPECT_EQ(text.substr(0, std::string_view(c.heading).size()), c.heading);
         EXPECT_NE(text.find("\\Meridon\\Vaultrix\\Data\n\r\n\r"), String::npos);
         TProgram::Answer(box, IDOK);
-        Settle();
         Close(main);
         EXPECT_EQ(program.WaitForExit(), 0u);
     }
