@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include "app/FormParts.h"
 #include "components/cFormShaper.h"
 #include "framework/portable/TypeInfo.h"
 
@@ -18,7 +19,7 @@ const TClassInfo& TMeridon::StaticClassInfo() {
 // The stored shape is off in the description, so that the window takes it
 // only once it exists.
 void TMeridon::FormCreate(TObject*) {
-    if (auto* shaper = dynamic_cast<TFormShaper*>(FindComponent("FormShaper1"))) shaper->SetActive(true);
+    RequirePart<TFormShaper>(*this, "FormShaper1")->SetActive(true);
 }
 
 // Once the main window takes the activation the splash window is done; the

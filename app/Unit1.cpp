@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/EncryptIt.h"
+#include "app/FormParts.h"
 #include "app/FrameworkTexts.h"
 #include "app/LanguageTexts.h"
 #include "app/Unit3.h"
@@ -17,6 +18,7 @@
 #include "localization/QFormLocal.h"
 #include "localization/QLocalSource.h"
 #include "tables/Table.h"
+#include "tables/VaultrixTables.h"
 
 #include <shellapi.h>
 
@@ -31,10 +33,12 @@ const char* const kLanguageItems[] = {"Dansk", "English", "Norsk", "Svensk", "De
 const char* const kHelpPages[] = {"Help\\Dansk\\index.html", "Help\\Engelsk\\index.html", "Help\\Norsk\\index.html",
                                   "Help\\Svensk\\index.html", "Help\\Tysk\\index.html"};
 
-const std::vector<String> kPasswordFiles = {"Meridon.DB", "Meridon.PX"};
-const std::vector<String> kRecordFiles = {"PinCode.DB", "PinCode.PX", "PinCode.MB"};
 
 bool KnownLanguage(int language) { return language >= liDansk && language <= liDeutsch; }
+
+// The window waits at the smallest size until the login gives it its working size.
+constexpr int kWaitingSize = 1;
+constexpr int kWorkingWidth = 612, kWorkingHeight = 700;
 
 }  // namespace
 
@@ -68,26 +72,19 @@ const TClassInfo& TForm1::StaticClassInfo() {
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) { Form1 = this; }
 
-template <class T>
-T* TForm1::Part(const char* name) const {
-    T* part = dynamic_cast<T*>(FindComponent(name));
-    if (!part) throw Exception(Format("The main window lacks its component %s", name));
-    return part;
-}
-
 void TForm1::BindComponents() {
-    pinTable_ = Part<TTable>("PinTable");
-    adgangTable_ = Part<TTable>("AdgangTable");
-    configTable_ = Part<TTable>("ConfigTable");
-    vigtiginformation1_ = Part<TMenuItem>("Vigtiginformation1");
-    help1_ = Part<TMenuItem>("Help1");
-    edit1_ = Part<TEdit>("Edit1");
-    dbEdit1_ = Part<TDBEdit>("DBEdit1");
-    dbEdit5_ = Part<TDBEdit>("DBEdit5");
-    easyFind1_ = Part<TEasyFind>("EasyFind1");
-    urlLabel1_ = Part<TURLLabel>("URLLabel1");
-    aboutBox1_ = Part<TAboutBox>("AboutBox1");
-    languageSource_ = Part<TQLanguageSource>("QLanguageSource1");
+    pinTable_ = RequirePart<TTable>(*this, "PinTable");
+    adgangTable_ = RequirePart<TTable>(*this, "AdgangTable");
+    configTable_ = RequirePart<TTable>(*this, "ConfigTable");
+    vigtiginformation1_ = RequirePart<TMenuItem>(*this, "Vigtiginformation1");
+    help1_ = RequirePart<TMenuItem>(*this, "Help1");
+    edit1_ = RequirePart<TEdit>(*this, "Edit1");
+    dbEdit1_ = RequirePart<TDBEdit>(*this, "DBEdit1");
+    dbEdit5_ = RequirePart<TDBEdit>(*this, "DBEdit5");
+    easyFind1_ = RequirePart<TEasyFind>(*this, "EasyFind1");
+    urlLabel1_ = RequirePart<TURLLabel>(*this, "URLLabel1");
+    aboutBox1_ = RequirePart<TAboutBox>(*this, "AboutBox1");
+    languageSource_ = RequirePart<TQLanguageSource>(*this, "QLanguageSource1");
 }
 
 int TForm1::LanguageIndex() const { return languageSource_->ActiveLanguage(); }
@@ -99,8 +96,8 @@ void TForm1::FormCreate(TObject*) {
     AdoptSystemFont(this);
     AdoptIconTitleFont(Font());
     HideApplicationButton();
-    SetHeight(1);
-    SetWidth(1);
+    SetHeight(kWaitingSize);
+    SetWidth(kWaitingSize);
 }
 
 // The window shows while it is being made, so a failure here would only
@@ -132,23 +129,22 @@ void TForm1::OpenRegister() {
     // One cipher for the run, so that the end enciphers just what the login reached.
     if (!cipher_) cipher_ = std::make_unique<TTableFileCipher>(DataFolderPath(), kTableFileKey);
     adgangTable_->Close();
-    cipher_->Decipher(kPasswordFiles);
+    cipher_->Decipher(PasswordTableFiles());
     adgangTable_->Open();
     pinTable_->Close();
-    cipher_->Decipher(kRecordFiles);
+    cipher_->Decipher(RecordTableFiles());
     pinTable_->Open();
 }
 
 void TForm1::ShowWorkingSize() {
-    SetWidth(612);
-    SetHeight(700);
+    SetWidth(kWorkingWidth);
+    SetHeight(kWorkingHeight);
     Show();
     CenterOnScreen();
 }
 
 void TForm1::AttachLocalizer(TCustomForm* form) {
-    if (auto* localizer = dynamic_cast<TQFormLocalizer*>(form->FindComponent("QFormLocalizer1")))
-        localizer->SetSource(languageSource_);
+    RequirePart<TQFormLocalizer>(*form, "QFormLocalizer1")->SetSource(languageSource_);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& action) {
@@ -175,9 +171,9 @@ bool TForm1::FinishPendingEdit() {
 void TForm1::EncipherRegister() {
     // A run that never got to the login has nothing to encipher.
     adgangTable_->Close();
-    if (cipher_) cipher_->Encipher(kPasswordFiles);
+    if (cipher_) cipher_->Encipher(PasswordTableFiles());
     pinTable_->Close();
-    if (cipher_) cipher_->Encipher(kRecordFiles);
+    if (cipher_) cipher_->Encipher(RecordTableFiles());
 }
 
 // The language is a convenience: failing to store it is said, but it never
@@ -230,9 +226,8 @@ void TForm1::SelectLanguage(int language) {
 }
 
 void TForm1::CheckLanguageItem(int language) {
-    for (int i = 0; i < 5; ++i)
-        if (auto* item = dynamic_cast<TMenuItem*>(FindComponent(kLanguageItems[i])))
-            item->SetChecked(i == language + 1);
+    for (int i = 0; i < int(std::size(kLanguageItems)); ++i)
+        RequirePart<TMenuItem>(*this, kLanguageItems[i])->SetChecked(i == language + 1);
 }
 
 void TForm1::DanskClick(TObject*) { SelectLanguage(liDansk); }

@@ -64,8 +64,6 @@ protected:
     void WndProc(TMessage& message) override;
 
 private:
-    template <class T>
-    T* Part(const char* name) const;
     void BindComponents();
     // Posts a changed record and drops an untouched new one; false when the
     // post failed (its message shown) and the program must stay open.

@@ -1,5 +1,6 @@
 #include "app/Unit2.h"
 
+#include "app/FormParts.h"
 #include "app/LanguageTexts.h"
 #include "app/Unit1.h"
 #include "framework/portable/AnsiText.h"
@@ -35,7 +36,7 @@ TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner) { PasswordDlg = thi
 // which a form description cannot name.
 void TPasswordDlg::FormCreate(TObject*) { Form1->AttachLocalizer(this); }
 
-TEdit* TPasswordDlg::PasswordEdit() const { return dynamic_cast<TEdit*>(FindComponent("Password")); }
+TEdit* TPasswordDlg::PasswordEdit() const { return RequirePart<TEdit>(*this, "Password"); }
 
 void TPasswordDlg::OKBtnClick(TObject*) {
     Form1->OpenRegister();

@@ -1,5 +1,6 @@
 #include "app/Unit3.h"
 
+#include "app/FormParts.h"
 #include "app/LanguageTexts.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -34,7 +35,7 @@ TPasswordDlg1::TPasswordDlg1(TComponent* owner) : TForm(owner) { PasswordDlg1 = 
 // which a form description cannot name.
 void TPasswordDlg1::FormCreate(TObject*) { Form1->AttachLocalizer(this); }
 
-TEdit* TPasswordDlg1::Field(const char* name) const { return dynamic_cast<TEdit*>(FindComponent(name)); }
+TEdit* TPasswordDlg1::Field(const char* name) const { return RequirePart<TEdit>(*this, name); }
 
 namespace {
 
@@ -48,9 +49,7 @@ TField* StoredPassword() { return Form1->AdgangTable()->FieldByName("Password");
 void TPasswordDlg1::PasswordExit(TObject*) {
     const HWND next = Field("Password")->NextFocus();
     for (const char* button : {"CancelBtn", "Button1"})
-        if (auto* control = dynamic_cast<TWinControl*>(FindComponent(button));
-            control && control->HandleAllocated() && control->HandleOrNull() == next)
-            return;
+        if (RequirePart<TWinControl>(*this, button)->HandleOrNull() == next) return;
     if (CurrentPasswordRight()) Field("Edit1")->SetFocus();
 }
 

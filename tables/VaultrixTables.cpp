@@ -23,7 +23,15 @@ TableSchema PasswordTableSchema() { return {{{"Password", fldAlpha, 40}}, 1}; }
 
 TableSchema SettingsTableSchema() { return {{{"Sprog", fldLong, 4}}, 0}; }
 
-std::vector<String> EncipheredTableFiles() { return {"Meridon.DB", "Meridon.PX", "PinCode.DB", "PinCode.PX", "PinCode.MB"}; }
+std::vector<String> PasswordTableFiles() { return {"Meridon.DB", "Meridon.PX"}; }
+
+std::vector<String> RecordTableFiles() { return {"PinCode.DB", "PinCode.PX", "PinCode.MB"}; }
+
+std::vector<String> EncipheredTableFiles() {
+    std::vector<String> files = PasswordTableFiles();
+    for (const String& name : RecordTableFiles()) files.push_back(name);
+    return files;
+}
 
 std::vector<String> VaultrixTableFiles() {
     std::vector<String> files = EncipheredTableFiles();

@@ -22,8 +22,11 @@ paradox::TableSchema RecordTableSchema();
 paradox::TableSchema PasswordTableSchema();
 paradox::TableSchema SettingsTableSchema();
 
-// The names of the files the program keeps enciphered between runs, in the
-// order it transforms them.
+// The files of the password table and of the record table, and all the
+// files the program keeps enciphered between runs, in the order it
+// transforms them.
+std::vector<String> PasswordTableFiles();
+std::vector<String> RecordTableFiles();
 std::vector<String> EncipheredTableFiles();
 // Every file of the three tables.
 std::vector<String> VaultrixTableFiles();

@@ -15,7 +15,7 @@ using test::ReadBytes;
 using test::TableFolder;
 using test::WriteBytes;
 
-const std::vector<String> kPasswordFiles = {"Meridon.DB", "Meridon.PX"};
+const std::vector<String> kPasswordFiles = PasswordTableFiles();
 
 // A data folder as it is between runs: every file but the settings enciphered.
 struct RestingFolder {

@@ -4,6 +4,7 @@
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/SysUtils.h"
 #include "tables/ParadoxTable.h"
+#include "tables/VaultrixTables.h"
 #include "tests/program/ProgramFixture.h"
 
 namespace vx::test {
@@ -114,7 +115,7 @@ TEST_F(ProgramTest, AnEditNotYetPostedIsKeptAtTheEnd) {
         ExpectEndedEnciphered(program);
     }
     const String folder = ProgramDataFolder();
-    for (const char* name : {"PinCode.DB", "PinCode.PX", "PinCode.MB"})
+    for (const String& name : RecordTableFiles())
         RunTool("\"" + BinFolder() + "vaultrix-data.exe\" decipher \"" + folder + name + "\"");
     paradox::Table records(folder + "PinCode.DB");
     ASSERT_EQ(records.RecordCount(), 1);

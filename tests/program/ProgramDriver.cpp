@@ -3,6 +3,7 @@
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/SysUtils.h"
 #include "tables/TableDetection.h"
+#include "tables/VaultrixTables.h"
 
 #include <algorithm>
 #include <fstream>
@@ -297,7 +298,14 @@ void ClickAt(HWND window, int x, int y, bool right) {
     ClientToScreen(window, &p);
     const DWORD down = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     const DWORD up = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    Send({MouseInput(MOUSEEVENTF_MOVE, p.x, p.y), MouseInput(down, p.x, p.y), MouseInput(up, p.x, p.y)});
+    // Under X the pointer can lag behind a move, so the click waits for the
+    // cursor to be there, and each button event names the point once more.
+    Send({MouseInput(MOUSEEVENTF_MOVE, p.x, p.y)});
+    Poll(2000, [p] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == p.x && at.y == p.y;
+    }, 5);
+    Send({MouseInput(MOUSEEVENTF_MOVE | down, p.x, p.y), MouseInput(MOUSEEVENTF_MOVE | up, p.x, p.y)});
 }
 
 void Click(HWND window) {
@@ -409,8 +417,6 @@ HWND LogIn(const TProgram& program, const String& password, String* information)
     return WaitForMainWindow(program);
 }
 
-const std::vector<String> kEncipheredFiles = {"Meridon.DB", "Meridon.PX", "PinCode.DB", "PinCode.PX", "PinCode.MB"};
-
 namespace {
 
 std::vector<uint8_t> FileBytes(const String& name) {
@@ -422,7 +428,7 @@ std::vector<uint8_t> FileBytes(const String& name) {
 
 std::vector<std::vector<uint8_t>> StoredFiles() {
     std::vector<std::vector<uint8_t>> files;
-    for (const String& name : kEncipheredFiles) files.push_back(FileBytes(name));
+    for (const String& name : EncipheredTableFiles()) files.push_back(FileBytes(name));
     return files;
 }
 

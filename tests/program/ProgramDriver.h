@@ -113,9 +113,8 @@ HWND WaitForMainWindow(const TProgram& program, DWORD milliseconds = 20000);
 // given, the register is empty: the message the program shows first is
 // answered and its text handed back. The main window, or nullptr.
 HWND LogIn(const TProgram& program, const String& password, String* information = nullptr);
-// The five table files kept enciphered between runs, and their bytes as they
-// are in the data folder now.
-extern const std::vector<String> kEncipheredFiles;
+// The bytes of the table files kept enciphered between runs
+// (EncipheredTableFiles), as they are in the data folder now.
 std::vector<std::vector<uint8_t>> StoredFiles();
 // Whether a file of the data folder is a plain table file (not enciphered).
 bool PlainTableFile(const String& name);

@@ -2,6 +2,7 @@
 // tool leaves it before the first start, and the way in through the login.
 #pragma once
 
+#include "tables/VaultrixTables.h"
 #include "tests/program/ProgramDriver.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
     // The program ended by itself, normally, and left the register enciphered.
     static void ExpectEndedEnciphered(TProgram& program) {
         EXPECT_EQ(program.WaitForExit(), 0u);
-        for (const String& name : kEncipheredFiles) EXPECT_FALSE(PlainTableFile(name)) << name;
+        for (const String& name : EncipheredTableFiles()) EXPECT_FALSE(PlainTableFile(name)) << name;
         EXPECT_TRUE(PlainTableFile("Config.DB"));
     }
 

@@ -61,7 +61,7 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
         Close(main);
         EXPECT_EQ(program.WaitForExit(), 0u);
     }
-    for (const String& name : kEncipheredFiles) EXPECT_FALSE(PlainTableFile(name)) << name;
+    for (const String& name : EncipheredTableFiles()) EXPECT_FALSE(PlainTableFile(name)) << name;
     EXPECT_TRUE(PlainTableFile("Config.DB"));
 
     TProgram program;
@@ -82,7 +82,7 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
     EXPECT_EQ(program.WaitForExit(), 0u);
 
     const String folder = ProgramDataFolder();
-    for (const String& name : {String("PinCode.DB"), String("PinCode.PX"), String("PinCode.MB")})
+    for (const String& name : RecordTableFiles())
         RunTool("\"" + BinFolder() + "vaultrix-data.exe\" decipher \"" + folder + name + "\"");
     paradox::Table records(folder + "PinCode.DB");
     ASSERT_EQ(records.RecordCount(), 2);
