@@ -1,8 +1,8 @@
 #include "app/EncryptIt.h"
 
+#include "framework/portable/OsFile.h"
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
-#include "tables/TableFile.h"
 
 namespace vx {
 
@@ -20,6 +20,15 @@ void Transform(uint8_t* data, std::size_t size, uint16_t key) {
         const uint8_t out = uint8_t(in ^ (key >> 8));
         data[i] = out;
         key = Advance(key, Encipher ? out : in);
+    }
+}
+
+void WriteTemporary(const String& temporary, const void* data, std::size_t size) {
+    OsError error;
+    switch (WriteDurably(temporary, data, size, error)) {
+    case OsWriteFailure::None: return;
+    case OsWriteFailure::Open: throw EFCreateError(Format("Cannot create file \"%s\". %s", temporary, error.Text()));
+    case OsWriteFailure::Write: throw EWriteError(Format("Cannot write table file %s: %s", temporary, error.Text()));
     }
 }
 
@@ -49,7 +58,7 @@ String ReplacementName(const String& fileName) { return fileName + ".~new"; }
 void ReplaceFile(const String& fileName, const void* data, std::size_t size) {
     const String temporary = ReplacementName(fileName);
     try {
-        paradox::TableFile::Create(temporary, static_cast<const uint8_t*>(data), size);
+        WriteTemporary(temporary, data, size);
     } catch (...) {
         DeleteFile(temporary);
         throw;
@@ -60,7 +69,7 @@ void ReplaceFile(const String& fileName, const void* data, std::size_t size) {
         DeleteFile(temporary);
         throw EFCreateError(Format("Cannot create file \"%s\". Access is denied.", fileName));
     }
-    paradox::SyncFolder(ExtractFilePath(fileName));
+    SyncFolder(ExtractFilePath(fileName));
 }
 
 }  // namespace vx

@@ -7,17 +7,29 @@ function(vx_library name)
   target_compile_options(${name} PRIVATE ${VX_WARNINGS})
 endfunction()
 
-# vx_test(NAME SOURCES <files...> LIBS <libs...>): a GoogleTest executable,
-# registered with CTest as one test (under Wine in the Windows build).
+# vx_test(NAME [SERIAL] SOURCES <files...> LIBS <libs...>): a GoogleTest
+# executable whose cases CTest lists and runs one by one, each in a process
+# of its own (under Wine in the Windows build), so a failure names its case.
+# The cases are asked of the executable when CTest runs, not at build time,
+# so the Windows build never starts Wine while it builds. SERIAL: no other
+# test runs meanwhile (tests that drive real windows and need the focus).
 function(vx_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   target_compile_options(${name} PRIVATE ${VX_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "VX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;VX_TEST_OUT=${CMAKE_BINARY_DIR}/test-artifacts")
+  set(properties)
+  if(T_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
+  # A list cannot travel inside the discovered cases' PROPERTIES, so their
+  # environment is set afterwards on every case in the list.
+  set(environment "VX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;VX_TEST_OUT=${CMAKE_BINARY_DIR}/test-artifacts")
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${script} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # vx_fuzz(NAME SOURCE <file> LIBS <libs...>): a libFuzzer target, plus a short

@@ -1,5 +1,7 @@
 #include "components/ShapeStream.h"
 
+#include "framework/portable/ByteView.h"
+
 #include <algorithm>
 
 namespace vx {
@@ -8,26 +10,19 @@ namespace {
 
 constexpr uint32_t kRegionKindRectangles = 1;
 
-uint32_t ReadU32(const uint8_t* p) {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | p[i];
-    return value;
-}
-
-void AppendU32(TRegionBytes& out, uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(value >> (8 * i)));
-}
-
 void AppendRect(TRegionBytes& out, const TShapeRect& r) {
     for (int32_t v : {r.Left, r.Top, r.Right, r.Bottom}) AppendU32(out, uint32_t(v));
 }
 
-TShapeRect ReadRect(const uint8_t* p) {
-    return TShapeRect{int32_t(ReadU32(p)), int32_t(ReadU32(p + 4)), int32_t(ReadU32(p + 8)),
-                      int32_t(ReadU32(p + 12))};
+TShapeRect ReadRect(const ByteView& data, std::size_t at) {
+    return TShapeRect{data.S32(at), data.S32(at + 4), data.S32(at + 8), data.S32(at + 12)};
 }
 
+// The reader's one error exit.
 [[noreturn]] void InvalidShape() { throw EReadError("Invalid FormShape data"); }
+void InvalidData(const String&, const String&) { InvalidShape(); }
+
+ByteView ShapeView(const uint8_t* data, std::size_t size) { return ByteView(data, size, InvalidData); }
 
 }  // namespace
 
@@ -54,17 +49,18 @@ TRegionBytes MakeRegionData(const std::vector<TShapeRect>& rects) {
 }
 
 std::optional<TShape> ParseRegionData(const uint8_t* data, std::size_t size) {
+    const ByteView region = ShapeView(data, size);
     if (size < kRegionHeaderSize) return std::nullopt;
-    const uint64_t count = ReadU32(data + 8);
+    const uint64_t count = region.U32(8);
     const uint64_t rectBytes = count * kRegionRectSize;
-    if (ReadU32(data) != kRegionHeaderSize || ReadU32(data + 4) != kRegionKindRectangles ||
-        ReadU32(data + 12) != rectBytes || size != kRegionHeaderSize + rectBytes)
+    if (region.U32(0) != kRegionHeaderSize || region.U32(4) != kRegionKindRectangles || region.U32(12) != rectBytes ||
+        size != kRegionHeaderSize + rectBytes)
         return std::nullopt;
     TShape shape;
-    shape.Bounds = ReadRect(data + 16);
+    shape.Bounds = ReadRect(region, 16);
     shape.Rects.reserve(std::size_t(count));
-    for (const uint8_t* rect = data + kRegionHeaderSize; rect < data + size; rect += kRegionRectSize)
-        shape.Rects.push_back(ReadRect(rect));
+    for (std::size_t at = kRegionHeaderSize; at < size; at += kRegionRectSize)
+        shape.Rects.push_back(ReadRect(region, at));
     return shape;
 }
 
@@ -74,7 +70,7 @@ std::optional<TRegionBytes> ReadShapeStream(TStream& stream) {
     if (available < 4) InvalidShape();
     uint8_t head[4];
     stream.ReadBuffer(head, sizeof head);
-    const uint32_t length = ReadU32(head);
+    const uint32_t length = ShapeView(head, sizeof head).U32(0);
     if (length > available - 4) InvalidShape();
     TRegionBytes data(length);
     if (length) stream.ReadBuffer(data.data(), length);

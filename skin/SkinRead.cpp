@@ -2,6 +2,7 @@
 
 #include "WinConvert.h"
 #include "framework/portable/AnsiText.h"
+#include "framework/portable/ByteView.h"
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
 
@@ -13,11 +14,11 @@ const char* const OlderSkinFileMessage = "This is Older Skin File\rPlease update
 
 namespace {
 
-uint32_t ReadUInt32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+void Damaged(const String&, const String& what) { throw ESkinArchiveError("The skin archive is damaged: " + what); }
 
-[[noreturn]] void Damaged(const String& what) { throw ESkinArchiveError("The skin archive is damaged: " + what); }
+// The archive's bytes; the directory checks every length itself first, so
+// the view's own check is the last guard.
+ByteView ArchiveView(const std::vector<uint8_t>& archive) { return ByteView(archive.data(), archive.size(), Damaged); }
 
 }  // namespace
 
@@ -36,7 +37,8 @@ void TSkinReader::Clear() {
 
 bool TSkinReader::LoadArchive(std::vector<uint8_t> archive) {
     Clear();
-    if (archive.size() >= 4 && ReadUInt32(archive.data()) != SkinArchiveVersion) {
+    const ByteView view = ArchiveView(archive);
+    if (view.Has(0, 4) && view.U32(0) != SkinArchiveVersion) {
         if (OnMessage) OnMessage(OlderSkinFileMessage);
         return false;
     }
@@ -51,31 +53,33 @@ bool TSkinReader::LoadArchive(std::vector<uint8_t> archive) {
 }
 
 void TSkinReader::ReadDirectory() {
-    const size_t length = archive_.size();
-    if (length < SkinArchiveHeaderSize) Damaged(Format("its header is cut short at %u bytes", uint64_t(length)));
-    const size_t textLength = ReadUInt32(archive_.data() + 4);
+    const ByteView archive = ArchiveView(archive_);
+    const size_t length = archive.Size();
+    if (length < SkinArchiveHeaderSize)
+        archive.Fail(Format("its header is cut short at %u bytes", uint64_t(length)));
+    const size_t textLength = archive.U32(4);
     if (textLength > length - SkinArchiveHeaderSize)
-        Damaged(Format("the name text of %u bytes runs past the end of the data (%u bytes)", uint64_t(textLength),
-                       uint64_t(length)));
+        archive.Fail(Format("the name text of %u bytes runs past the end of the data (%u bytes)",
+                            uint64_t(textLength), uint64_t(length)));
 
-    const String text = AnsiLowerCase(
-        std::string_view(reinterpret_cast<const char*>(archive_.data()) + SkinArchiveHeaderSize, textLength));
+    const uint8_t* names = archive.Span(SkinArchiveHeaderSize, textLength);
+    const String text = AnsiLowerCase(std::string_view(reinterpret_cast<const char*>(names), textLength));
     size_t lines = 0;
     ForEachLine(text, [&](std::string_view line) {
         if (++lines <= size_t(SkinMaxEntries)) entries_.push_back({String(line)});
     });
     if (lines > size_t(SkinMaxEntries))
-        Damaged(Format("it lists %u entries, more than the %d a skin may hold", uint64_t(lines), SkinMaxEntries));
+        archive.Fail(Format("it lists %u entries, more than the %d a skin may hold", uint64_t(lines), SkinMaxEntries));
 
     size_t at = SkinArchiveHeaderSize + textLength;
     if (lines * 4 > length - at)
-        Damaged(Format("the sizes of its %u entries run past the end of the data", uint64_t(lines)));
+        archive.Fail(Format("the sizes of its %u entries run past the end of the data", uint64_t(lines)));
     size_t offset = contentStart_ = at + lines * 4;
     for (Entry& entry : entries_) {
-        const int32_t size = int32_t(ReadUInt32(archive_.data() + at));
+        const int32_t size = archive.S32(at);
         at += 4;
         if (size < 0 || size_t(size) > length - offset)
-            Damaged(Format("the entry \"%s\" of %d bytes runs past the end of the data", entry.name, size));
+            archive.Fail(Format("the entry \"%s\" of %d bytes runs past the end of the data", entry.name, size));
         entry.offset = offset;
         entry.size = size_t(size);
         offset += entry.size;

@@ -1,6 +1,7 @@
 #include "WinConvert.h"
 
 #include "LzhModel.h"
+#include "framework/portable/ByteView.h"
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
 
@@ -12,6 +13,10 @@ namespace vx {
 using namespace lzh;
 
 namespace {
+
+// The codec's one error exit.
+[[noreturn]] void Refuse(const String& why) { throw ElzhException("LZH : " + why); }
+void RefuseData(const String&, const String& why) { Refuse(why); }
 
 // Hands out the bits of a byte string, most significant first, then zeros
 // for ever. Up to 64 bits are buffered at a time, so most calls neither
@@ -83,7 +88,7 @@ std::vector<uint8_t> MakeWindow(uint32_t size) {
     try {
         window.resize(RingSize + size_t(size) + LongestMatch);
     } catch (const std::bad_alloc&) {
-        throw ElzhException("LZH : Cannot get memory for dictionary tables");
+        Refuse("Cannot get memory for dictionary tables");
     }
     std::fill(window.begin() + LongestMatch, window.begin() + RingSize, uint8_t(' '));
     return window;
@@ -93,7 +98,7 @@ std::vector<uint8_t> MakeWindow(uint32_t size) {
 
 TLzhDecoded LzhDecodeBits(const uint8_t* bits, size_t length, uint32_t size) {
     if (size > LzhMaxDecodedSize)
-        throw ElzhException(Format("LZH : Decoded size of %u bytes exceeds the limit of %u bytes", size, LzhMaxDecodedSize));
+        Refuse(Format("Decoded size of %u bytes exceeds the limit of %u bytes", size, LzhMaxDecodedSize));
     std::vector<uint8_t> window = MakeWindow(size);
     uint8_t* const out = window.data() + RingSize;
     TBitSource source(bits, length);
@@ -127,8 +132,8 @@ TLzhDecoded LzhDecodeBits(const uint8_t* bits, size_t length, uint32_t size) {
 }
 
 uint32_t LzhAnnouncedSize(const uint8_t* blob, size_t length) {
-    if (length < 4) throw ElzhException("LZH : The data is too short to hold its decoded size");
-    return uint32_t(blob[0]) | uint32_t(blob[1]) << 8 | uint32_t(blob[2]) << 16 | uint32_t(blob[3]) << 24;
+    const char* const tooShort = "The data is too short to hold its decoded size";
+    return ByteView(blob, length, RefuseData, ByteView::Unnamed(), tooShort).U32(0);
 }
 
 TLzhDecoded LzhDecode(const uint8_t* blob, size_t length) {
@@ -137,7 +142,7 @@ TLzhDecoded LzhDecode(const uint8_t* blob, size_t length) {
 }
 
 void TLZH::Decode(uint32_t size) {
-    if (!Source || !Sink) throw ElzhException("LZH : No source or sink stream to decode with");
+    if (!Source || !Sink) Refuse("No source or sink stream to decode with");
     if (size == 0) return;
     const int64_t start = Source->Position();
     std::vector<uint8_t> bits(size_t(std::max<int64_t>(Source->Size() - start, 0)));

@@ -10,6 +10,8 @@ namespace vx {
 namespace {
 
 constexpr const char* kSection = "Aliases";
+constexpr const char* kFileName = "Aliases.ini";
+constexpr const char* kFileVariable = "VAULTRIX_ALIASES";
 
 std::shared_ptr<TAliasResolver>& CurrentResolver() {
     static std::shared_ptr<TAliasResolver> resolver;
@@ -26,15 +28,15 @@ String TIniAliasResolver::FolderOf(const String& alias) const {
 }
 
 String DefaultAliasFileName() {
-    const String explicitName = EnvironmentVariable("VAULTRIX_ALIASES");
+    const String explicitName = EnvironmentVariable(kFileVariable);
     if (!explicitName.empty()) return explicitName;
-#ifdef _WIN32
-    String common = EnvironmentVariable("ProgramData");
-    if (common.empty()) common = EnvironmentVariable("ALLUSERSPROFILE");
-    return IncludeTrailingPathDelimiter(common) + "Meridon\\Vaultrix\\Aliases.ini";
-#else
-    return "Aliases.ini";
-#endif
+    const String shared = SharedDataFolder();
+    return shared.empty() ? String(kFileName) : shared + "Meridon\\Vaultrix\\" + kFileName;
+}
+
+String AliasFileFor(const String& dataFolder) {
+    if (!EnvironmentVariable(kFileVariable).empty() || !SharedDataFolder().empty()) return DefaultAliasFileName();
+    return ExtractFilePath(ExcludeTrailingPathDelimiter(dataFolder)) + kFileName;
 }
 
 void WriteAlias(const String& fileName, const String& alias, const String& folder) {

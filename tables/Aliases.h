@@ -28,10 +28,14 @@ private:
     String fileName_;
 };
 
-// $VAULTRIX_ALIASES when set; otherwise on Windows
-// "%ProgramData%\Meridon\Vaultrix\Aliases.ini", elsewhere "Aliases.ini" in
-// the current folder.
+// $VAULTRIX_ALIASES when set; otherwise "Meridon\Vaultrix\Aliases.ini" in
+// the shared data folder (Windows' "%ProgramData%"), and on systems without
+// one "Aliases.ini" in the current folder.
 String DefaultAliasFileName();
+// The alias file to name dataFolder in: DefaultAliasFileName(), except on
+// systems without a shared data folder and without $VAULTRIX_ALIASES, where
+// it is "Aliases.ini" beside dataFolder (in the folder that holds it).
+String AliasFileFor(const String& dataFolder);
 // Sets alias to folder in the alias file, creating the file and its folder.
 void WriteAlias(const String& fileName, const String& alias, const String& folder);
 

@@ -11,9 +11,9 @@ constexpr int kMaxBlocks = 0xFFFF;
 
 DataFile::DataFile(std::vector<uint8_t> bytes, const String& fileName)
     : fileName_(fileName), image_(std::move(bytes)) {
-    const ByteView file(image_.At(0), image_.Size(), fileName_);
+    const ByteView file = TableView(image_.At(0), image_.Size(), fileName_);
     header_ = ParseHeader(file);
-    if (!header_.IsDataFile()) file.Corrupt("this is an index file, not a data file");
+    if (!header_.IsDataFile()) file.Fail("this is an index file, not a data file");
     if (header_.FileType == fileIndexedData)
         for (int i = 0; i < header_.KeyFields; ++i) keySize_ += header_.Fields[std::size_t(i)].Size;
     ReadChain(file);
@@ -30,18 +30,18 @@ std::vector<uint8_t> DataFile::CreateImage(TableHeader header) {
 
 void DataFile::ReadChain(const ByteView& file) {
     const std::size_t end = header_.BlockOffset(header_.FileBlocks + 1);
-    if (end > file.Size()) file.Corrupt(Format("%d blocks announced, fewer present", header_.FileBlocks));
+    if (end > file.Size()) file.Fail(Format("%d blocks announced, fewer present", header_.FileBlocks));
     std::vector<bool> seen(std::size_t(header_.FileBlocks) + 1, false);
     const int perBlock = header_.RecordsPerBlock();
     int prev = 0;
     for (int block = header_.FirstBlock; block != 0; block = NextOf(block)) {
-        if (block > header_.FileBlocks || seen[std::size_t(block)]) file.Corrupt("the block chain is broken");
+        if (block > header_.FileBlocks || seen[std::size_t(block)]) file.Fail("the block chain is broken");
         seen[std::size_t(block)] = true;
-        if (PrevOf(block) != prev) file.Corrupt("the block chain is broken");
+        if (PrevOf(block) != prev) file.Fail("the block chain is broken");
         const int lastOffset = file.S16(header_.BlockOffset(block) + 4);
         if (lastOffset < -header_.RecordSize || (lastOffset + header_.RecordSize) % header_.RecordSize != 0 ||
             (lastOffset + header_.RecordSize) / header_.RecordSize > perBlock)
-            file.Corrupt(Format("block %d has an invalid record count", block));
+            file.Fail(Format("block %d has an invalid record count", block));
         const int count = (lastOffset + header_.RecordSize) / header_.RecordSize;
         for (int i = 0; i < count; ++i) {
             slots_.push_back({uint16_t(block), uint16_t(i)});
@@ -50,9 +50,9 @@ void DataFile::ReadChain(const ByteView& file) {
         chain_.push_back(block);
         prev = block;
     }
-    if (prev != header_.LastBlock && !chain_.empty()) file.Corrupt("the last block is not the end of the chain");
+    if (prev != header_.LastBlock && !chain_.empty()) file.Fail("the last block is not the end of the chain");
     if (slots_.size() != header_.RecordCount)
-        file.Corrupt(Format("the header counts %u records, the blocks hold %u", header_.RecordCount, slots_.size()));
+        file.Fail(Format("the header counts %u records, the blocks hold %u", header_.RecordCount, slots_.size()));
     for (int block = 1; block <= header_.FileBlocks; ++block)
         if (!seen[std::size_t(block)]) free_.insert(block);
 }

@@ -1,7 +1,7 @@
 #include "tables/Journal.h"
 
 #include "framework/portable/SysUtils.h"
-#include "tables/ByteView.h"
+#include "tables/DatabaseError.h"
 
 #include <cstring>
 
@@ -19,15 +19,6 @@ uint64_t Checksum(const uint8_t* data, std::size_t size) {
     uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
     for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 0x100000001b3ull;
     return hash;
-}
-
-void PutU64(uint8_t* p, uint64_t v) {
-    for (int i = 0; i < 8; ++i) p[i] = uint8_t(v >> (8 * i));
-}
-uint64_t GetU64(const uint8_t* p) {
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-    return v;
 }
 
 void Append(std::vector<uint8_t>& out, std::size_t target, bool setsSize, uint64_t offset, const uint8_t* data,

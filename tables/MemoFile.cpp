@@ -46,19 +46,19 @@ int SlotLength(const uint8_t* slot) { return (slot[1] - 1) * 16 + slot[4]; }
 std::size_t LocateMemo(const ByteView& mb, Pointer ptr) {
     const std::size_t block = ptr.Offset & ~uint32_t(0xFF);
     const int slot = int(ptr.Offset & 0xFF);
-    if (block < kChunk) mb.Corrupt("a memo points into the header");
+    if (block < kChunk) mb.Fail("a memo points into the header");
     const uint8_t type = mb.U8(block);
     if (slot == kLargeSlot) {
-        if (type != blockLarge || mb.U32(block + 3) != ptr.Length) mb.Corrupt(Format("no memo at offset %u", block));
+        if (type != blockLarge || mb.U32(block + 3) != ptr.Length) mb.Fail(Format("no memo at offset %u", block));
         mb.Span(block + kLargeHeader, ptr.Length);
         return block + kLargeHeader;
     }
-    if (type != blockSmall || slot >= kSlots) mb.Corrupt(Format("no memo at offset %u", ptr.Offset));
+    if (type != blockSmall || slot >= kSlots) mb.Fail(Format("no memo at offset %u", ptr.Offset));
     const uint8_t* entry = mb.Span(block + kSlotTable + std::size_t(slot) * kSlotSize, kSlotSize);
     const std::size_t at = block + std::size_t(entry[0]) * 16;
     if (entry[0] < kFirstDataUnit || entry[1] == 0 || std::size_t(SlotLength(entry)) != ptr.Length ||
         entry[0] + entry[1] > kUnitsPerChunk)
-        mb.Corrupt(Format("no memo at offset %u", ptr.Offset));
+        mb.Fail(Format("no memo at offset %u", ptr.Offset));
     mb.Span(at, ptr.Length);
     return at;
 }
@@ -70,7 +70,7 @@ String ReadMemo(const uint8_t* field, int fieldSize, const ByteView* mb) {
     const std::size_t leader = std::size_t(fieldSize - kMemoPointerSize);
     if (ptr.Length == 0) return String();
     if (ptr.Offset == 0) {
-        if (ptr.Length > leader) RaiseCorrupt(mb ? mb->FileName() : String("memo"), "a memo is longer than its leader");
+        if (ptr.Length > leader) RaiseCorrupt(mb ? mb->Name() : String("memo"), "a memo is longer than its leader");
         return String(reinterpret_cast<const char*>(field), ptr.Length);
     }
     if (!mb) throw EDatabaseError("A memo field points into a memo file the table does not have");
@@ -82,7 +82,7 @@ String ReadMemo(const uint8_t* field, int fieldSize, const ByteView* mb) {
 
 MemoFile::MemoFile(std::vector<uint8_t> bytes, const String& fileName) : fileName_(fileName), image_(std::move(bytes)) {
     const ByteView mb = View();
-    if (mb.Size() < 5 || mb.U8(0) != blockHeader || mb.U16(1) == 0) mb.Corrupt("this is no memo file");
+    if (mb.Size() < 5 || mb.U8(0) != blockHeader || mb.U16(1) == 0) mb.Fail("this is no memo file");
 }
 
 std::vector<uint8_t> MemoFile::CreateImage() {
@@ -112,10 +112,10 @@ void MemoFile::Survey() {
     while (at < mb.Size()) {
         const uint8_t type = mb.U8(at);
         const int chunks = mb.U16(at + 1);
-        if (chunks == 0 || (type == blockSmall && chunks != 1)) mb.Corrupt(Format("damaged block at offset %u", at));
+        if (chunks == 0 || (type == blockSmall && chunks != 1)) mb.Fail(Format("damaged block at offset %u", at));
         if (type == blockFree) freeRuns_.push_back({at, chunks});
         else if (type == blockSmall) smallBlocks_.push_back(at);
-        else if (type != blockLarge) mb.Corrupt(Format("unknown block type %d at offset %u", type, at));
+        else if (type != blockLarge) mb.Fail(Format("unknown block type %d at offset %u", type, at));
         at += std::size_t(chunks) * kChunk;
     }
     // A file that ends inside its last block grows to whole chunks before anything is added.

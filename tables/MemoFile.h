@@ -32,7 +32,7 @@ public:
     static std::vector<uint8_t> CreateImage();
 
     FileImage& Image() { return image_; }
-    ByteView View() const { return ByteView(image_.At(0), image_.Size(), fileName_); }
+    ByteView View() const { return TableView(image_.At(0), image_.Size(), fileName_); }
     String Read(const uint8_t* field, int fieldSize) const;
     // Stores text for a field and fills its fieldSize bytes.
     void Write(uint8_t* field, int fieldSize, std::string_view text);

@@ -31,7 +31,7 @@ bool ValidBlockKB(int kb) { return kb == 1 || kb == 2 || kb == 3 || kb == 4 || k
 String ReadCString(const ByteView& file, std::size_t& pos, std::size_t limit) {
     const std::size_t start = pos;
     while (true) {
-        if (pos >= limit) file.Corrupt("a name runs past the header");
+        if (pos >= limit) file.Fail("a name runs past the header");
         if (file.U8(pos++) == 0) break;
     }
     return String(reinterpret_cast<const char*>(file.Span(start, pos - 1 - start)), pos - 1 - start);
@@ -76,27 +76,27 @@ TableHeader ParseHeader(const ByteView& file) {
     h.AutoInc = int32_t(file.U32(hAutoInc));
 
     if (h.FileType != fileIndexedData && h.FileType != filePrimaryIndex && h.FileType != filePlainData)
-        file.Corrupt(Format("unsupported file type %d", h.FileType));
-    if (!ValidBlockKB(blockKB)) file.Corrupt(Format("invalid block size %d KB", blockKB));
+        file.Fail(Format("unsupported file type %d", h.FileType));
+    if (!ValidBlockKB(blockKB)) file.Fail(Format("invalid block size %d KB", blockKB));
     h.BlockSize = blockKB * 1024;
-    if (h.FileVersion < 3 || h.FileVersion > kFileVersion7) file.Corrupt(Format("unknown file version %d", h.FileVersion));
+    if (h.FileVersion < 3 || h.FileVersion > kFileVersion7) file.Fail(Format("unknown file version %d", h.FileVersion));
     if (h.HeaderSize < int(hCommonEnd) || std::size_t(h.HeaderSize) > file.Size())
-        file.Corrupt(Format("invalid header size %d", h.HeaderSize));
-    if (fieldCount < (h.IsDataFile() ? 1 : 0) || fieldCount > 255) file.Corrupt(Format("invalid field count %d", fieldCount));
+        file.Fail(Format("invalid header size %d", h.HeaderSize));
+    if (fieldCount < (h.IsDataFile() ? 1 : 0) || fieldCount > 255) file.Fail(Format("invalid field count %d", fieldCount));
     if (h.RecordSize < 1 || h.RecordSize > h.BlockSize - kBlockHeaderSize)
-        file.Corrupt(Format("invalid record size %d", h.RecordSize));
-    if (h.KeyFields > fieldCount) file.Corrupt("more key fields than fields");
+        file.Fail(Format("invalid record size %d", h.RecordSize));
+    if (h.KeyFields > fieldCount) file.Fail("more key fields than fields");
 
     std::size_t pos = hCommonEnd;
     if (HasDataExtension(h)) {
-        if (file.U32(xEncryption) != 0) throw EDatabaseError(Format("Table %s is password-protected", ExtractFileName(file.FileName())));
+        if (file.U32(xEncryption) != 0) throw EDatabaseError(Format("Table %s is password-protected", ExtractFileName(file.Name())));
         h.CodePage = file.U16(xCodePage);
         pos = xEnd;
     }
     const std::size_t limit = std::size_t(h.HeaderSize);
     int recordSize = 0;
     for (int i = 0; i < fieldCount; ++i, pos += 2) {
-        if (pos + 2 > limit) file.Corrupt("the field list runs past the header");
+        if (pos + 2 > limit) file.Fail("the field list runs past the header");
         FieldDef f;
         f.Type = file.U8(pos);
         f.Size = file.U8(pos + 1);
@@ -105,24 +105,24 @@ TableHeader ParseHeader(const ByteView& file) {
     }
     // Index entries carry their block number and count after the key fields.
     if (recordSize + (h.IsDataFile() ? 0 : kEntryTrailer) != h.RecordSize)
-        file.Corrupt("the record size does not match the fields");
+        file.Fail("the record size does not match the fields");
     pos += 4;  // table name pointer
     if (h.IsDataFile()) pos += std::size_t(fieldCount) * 4;  // field name pointers
     const std::size_t nameLength = TableNameLength(h.FileVersion);
-    if (pos + nameLength > limit) file.Corrupt("the table name runs past the header");
+    if (pos + nameLength > limit) file.Fail("the table name runs past the header");
     const char* name = reinterpret_cast<const char*>(file.Span(pos, nameLength));
     h.TableName.assign(name, strnlen(name, nameLength));
     pos += nameLength;
     if (h.IsDataFile()) {
         for (FieldDef& f : h.Fields) {
             f.Name = ReadCString(file, pos, limit);
-            if (f.Name.empty()) file.Corrupt("a field has no name");
+            if (f.Name.empty()) file.Fail("a field has no name");
         }
         for (const FieldDef& f : h.Fields) {
             try {
                 CheckFieldDef(f);
             } catch (const EDatabaseError& e) {
-                file.Corrupt(e.Message());
+                file.Fail(e.Message());
             }
         }
     }

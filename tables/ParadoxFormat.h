@@ -7,7 +7,7 @@
 //   PutNumber / GetNumber   integer fields: big-endian with the sign bit flipped
 #pragma once
 
-#include "tables/ByteView.h"
+#include "tables/DatabaseError.h"
 
 #include <vector>
 

@@ -84,7 +84,7 @@ void Table::Load() {
             pxFile_ = std::make_unique<TableFile>(pxName);
         }
         index_ = std::make_unique<FileImage>(pxFile_->ReadAll());
-        CheckPrimaryIndex(ByteView(index_->At(0), index_->Size(), pxName), data_->Header());
+        CheckPrimaryIndex(TableView(index_->At(0), index_->Size(), pxName), data_->Header());
     }
     if (HasMemo(Fields())) {
         if (!mbFile_) RaiseCorrupt(fileName_, "its memo file " + ExtractFileName(mbName) + " is missing");

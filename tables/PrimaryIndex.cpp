@@ -88,22 +88,22 @@ std::vector<uint8_t> BuildPrimaryIndex(const DataFile& data) {
 
 void CheckPrimaryIndex(const ByteView& file, const TableHeader& data) {
     const TableHeader h = ParseHeader(file);
-    if (h.FileType != filePrimaryIndex) file.Corrupt("this is not a primary index");
+    if (h.FileType != filePrimaryIndex) file.Fail("this is not a primary index");
     if (h.KeyFields != data.KeyFields || h.Fields.size() != std::size_t(data.KeyFields))
-        file.Corrupt("the index does not match its table's key");
+        file.Fail("the index does not match its table's key");
     for (int i = 0; i < data.KeyFields; ++i)
         if (h.Fields[std::size_t(i)].Type != data.Fields[std::size_t(i)].Type ||
             h.Fields[std::size_t(i)].Size != data.Fields[std::size_t(i)].Size)
-            file.Corrupt("the index does not match its table's key");
-    if (h.BlockSize != data.BlockSize && h.FileBlocks > 0) file.Corrupt("the index block size differs from the table's");
+            file.Fail("the index does not match its table's key");
+    if (h.BlockSize != data.BlockSize && h.FileBlocks > 0) file.Fail("the index block size differs from the table's");
     if (h.IndexRoot > h.FileBlocks || file.Size() < h.BlockOffset(h.FileBlocks + 1))
-        file.Corrupt(Format("%d index blocks announced, fewer present", h.FileBlocks));
+        file.Fail(Format("%d index blocks announced, fewer present", h.FileBlocks));
     for (int block = 1; block <= h.FileBlocks; ++block) {
         const std::size_t at = h.BlockOffset(block);
         const int lastOffset = file.S16(at + 4);
         if (file.U16(at) > h.FileBlocks || file.U16(at + 2) > h.FileBlocks || lastOffset < -h.RecordSize ||
             (lastOffset + h.RecordSize) % h.RecordSize != 0 || lastOffset + h.RecordSize > h.BlockSize - kBlockHeaderSize)
-            file.Corrupt(Format("index block %d is damaged", block));
+            file.Fail(Format("index block %d is damaged", block));
     }
 }
 

@@ -14,7 +14,7 @@ TableFileKind DetectTableFile(const uint8_t* data, std::size_t size) {
     }
     const String name = "table";
     try {
-        const ByteView file(data, size, name);
+        const ByteView file = TableView(data, size, name);
         const TableHeader h = ParseHeader(file);
         if (file.Size() < h.BlockOffset(h.FileBlocks + 1)) return TableFileKind::None;
         return h.IsDataFile() ? TableFileKind::Data : TableFileKind::PrimaryIndex;

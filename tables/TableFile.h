@@ -3,10 +3,9 @@
 // file is simply open). Writes reach the disk only through Sync.
 #pragma once
 
-#include "framework/portable/Exception.h"
+#include "framework/portable/OsFile.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace vx::paradox {
@@ -25,9 +24,6 @@ public:
     static void Create(const String& fileName, const std::vector<uint8_t>& bytes) {
         Create(fileName, bytes.data(), bytes.size());
     }
-    ~TableFile();
-    TableFile(const TableFile&) = delete;
-    TableFile& operator=(const TableFile&) = delete;
 
     const String& FileName() const { return fileName_; }
     std::vector<uint8_t> ReadAll();
@@ -40,11 +36,7 @@ public:
 
 private:
     String fileName_;
-    std::FILE* file_ = nullptr;
+    OsFile file_;
 };
-
-// Makes a newly created or deleted name in the folder durable (no-op where
-// the system does that with the file itself).
-void SyncFolder(const String& folder);
 
 }  // namespace vx::paradox

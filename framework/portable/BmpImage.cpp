@@ -1,5 +1,6 @@
 #include "BmpImage.h"
 
+#include "ByteView.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -15,25 +16,9 @@ constexpr uint32_t CoreHeaderSize = 12;
 constexpr uint32_t InfoHeaderSize = 40;
 enum : uint32_t { BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitFields = 3, BiJpeg = 4, BiPng = 5, BiAlphaBitFields = 6 };
 
+// The decoder's one error exit.
 [[noreturn]] void Invalid(const String& why) { throw EInvalidGraphic("Bitmap image is not valid: " + why); }
-
-// Little-endian reads, checked against the end of the data.
-class TReader {
-public:
-    TReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    uint32_t U32(size_t at) const { return U16(at) | uint32_t(U16(at + 2)) << 16; }
-    uint16_t U16(size_t at) const {
-        Need(at, 2);
-        return uint16_t(data_[at] | data_[at + 1] << 8);
-    }
-    void Need(size_t at, size_t count) const {
-        if (at > size_ || count > size_ - at) Invalid("the file ends inside its headers");
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-};
+void InvalidData(const String&, const String& why) { Invalid(why); }
 
 // One colour channel of a bit-masked pixel, scaled to 0..255.
 class TChannel {
@@ -68,8 +53,8 @@ struct THeader {
 };
 
 THeader ReadHeader(const uint8_t* data, size_t size) {
-    const TReader in(data, size);
-    in.Need(0, FileHeaderSize + 4);
+    const ByteView in(data, size, InvalidData, ByteView::Unnamed(), "the file ends inside its headers");
+    in.Span(0, FileHeaderSize + 4);
     if (data[0] != 'B' || data[1] != 'M') Invalid("it does not start with \"BM\"");
     THeader h;
     h.pixelsAt = in.U32(10);
@@ -83,7 +68,7 @@ THeader ReadHeader(const uint8_t* data, size_t size) {
         h.paletteEntry = 3;
         afterInfo = info + CoreHeaderSize;
     } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
-        in.Need(info, infoSize);
+        in.Span(info, infoSize);
         h.width = int32_t(in.U32(info + 4));
         h.height = int32_t(in.U32(info + 8));
         h.bitCount = in.U16(info + 14);
@@ -135,7 +120,7 @@ THeader ReadHeader(const uint8_t* data, size_t size) {
         if (h.colours > most) Invalid(Format("its palette of %u colours is larger than %u bits allow", h.colours, h.bitCount));
         if (h.colours == 0) h.colours = most;
         h.paletteAt = afterInfo;
-        in.Need(h.paletteAt, h.colours * h.paletteEntry);
+        in.Span(h.paletteAt, h.colours * h.paletteEntry);
         afterInfo += h.colours * h.paletteEntry;
     }
     if (h.pixelsAt < FileHeaderSize + infoSize || h.pixelsAt > size)
@@ -170,8 +155,7 @@ void ReadMaskedRow(const uint8_t* src, uint8_t* dst, const THeader& h, const std
                    size_t outBytes) {
     const size_t inBytes = h.bitCount / 8;
     for (int64_t x = 0; x < h.width; ++x, src += inBytes, dst += outBytes) {
-        uint32_t pixel = uint32_t(src[0]) | uint32_t(src[1]) << 8;
-        if (inBytes == 4) pixel |= uint32_t(src[2]) << 16 | uint32_t(src[3]) << 24;
+        const uint32_t pixel = inBytes == 4 ? GetU32(src) : GetU16(src);
         dst[0] = channels[2](pixel);
         dst[1] = channels[1](pixel);
         dst[2] = channels[0](pixel);
@@ -191,10 +175,15 @@ void ReadMaskedRow(const uint8_t* src, uint8_t* dst, const THeader& h, const std
 class TRleDecoder {
 public:
     TRleDecoder(const THeader& h, const uint8_t* data, size_t size, TRawImage& image)
-        : h_(h), data_(data), at_(h.pixelsAt), size_(size), image_(image), nibbles_(h.compression == BiRle4) {}
+        : h_(h),
+          data_(data),
+          rle_(data, size, InvalidData, ByteView::Unnamed(), "its run-length data ends inside a run"),
+          at_(h.pixelsAt),
+          image_(image),
+          nibbles_(h.compression == BiRle4) {}
 
     void Run() {
-        while (at_ < size_) {
+        while (at_ < rle_.Size()) {
             const unsigned count = Byte(), value = Byte();
             if (count > 0) {
                 Room(count);
@@ -224,13 +213,7 @@ public:
 private:
     int64_t Rows() const { return h_.height; }
 
-    unsigned Byte() {
-        Need(1);
-        return data_[at_++];
-    }
-    void Need(size_t count) const {
-        if (count > size_ - at_) Invalid("its run-length data ends inside a run");
-    }
+    unsigned Byte() { return rle_.U8(at_++); }
     void Room(unsigned count) const {
         if (y_ >= Rows()) Invalid("its run-length data goes on past the last line");
         if (count > h_.width - x_) Invalid("a run of its run-length data goes past the end of a line");
@@ -243,8 +226,7 @@ private:
     void Absolute(unsigned count) {
         Room(count);
         const size_t bytes = nibbles_ ? (count + 1) / 2 : count;
-        Need(bytes + bytes % 2);
-        const uint8_t* pixels = data_ + at_;
+        const uint8_t* pixels = rle_.Span(at_, bytes + bytes % 2);
         for (unsigned i = 0; i < count; ++i)
             Put(nibbles_ ? (i % 2 ? pixels[i / 2] & 15 : pixels[i / 2] >> 4) : pixels[i]);
         at_ += bytes + bytes % 2;
@@ -252,8 +234,8 @@ private:
 
     const THeader& h_;
     const uint8_t* data_;
+    const ByteView rle_;
     size_t at_;
-    size_t size_;
     TRawImage& image_;
     bool nibbles_;
     int64_t x_ = 0, y_ = 0;  // y counts lines from the bottom
@@ -303,19 +285,6 @@ TRawImage DecodeBmp(const uint8_t* data, size_t size) {
     return image;
 }
 
-namespace {
-
-void PutU16(std::vector<uint8_t>& out, unsigned v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    PutU16(out, v & 0xFFFF);
-    PutU16(out, v >> 16);
-}
-
-}  // namespace
-
 std::vector<uint8_t> EncodeBmp(const TRawImage& image) {
     if (image.Empty()) Invalid("an empty image cannot be written");
     const size_t stride = (size_t(image.Width) * 3 + 3) & ~size_t{3};
@@ -325,17 +294,17 @@ std::vector<uint8_t> EncodeBmp(const TRawImage& image) {
     out.reserve(offset + pixelBytes);
     out.push_back('B');
     out.push_back('M');
-    PutU32(out, uint32_t(offset + pixelBytes));
-    PutU32(out, 0);
-    PutU32(out, uint32_t(offset));
-    PutU32(out, InfoHeaderSize);
-    PutU32(out, uint32_t(image.Width));
-    PutU32(out, uint32_t(image.Height));
-    PutU16(out, 1);
-    PutU16(out, 24);
-    PutU32(out, BiRgb);
-    PutU32(out, uint32_t(pixelBytes));
-    for (int i = 0; i < 4; ++i) PutU32(out, 0);  // resolution and palette counts
+    AppendU32(out, uint32_t(offset + pixelBytes));
+    AppendU32(out, 0);
+    AppendU32(out, uint32_t(offset));
+    AppendU32(out, InfoHeaderSize);
+    AppendU32(out, uint32_t(image.Width));
+    AppendU32(out, uint32_t(image.Height));
+    AppendU16(out, 1);
+    AppendU16(out, 24);
+    AppendU32(out, BiRgb);
+    AppendU32(out, uint32_t(pixelBytes));
+    for (int i = 0; i < 4; ++i) AppendU32(out, 0);  // resolution and palette counts
     const size_t bytes = image.BytesPerPixel();
     for (int y = image.Height; y-- > 0;) {
         const uint8_t* src = image.Row(y);

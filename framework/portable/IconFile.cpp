@@ -1,5 +1,7 @@
 #include "IconFile.h"
 
+#include "ByteView.h"
+
 #include <cstdlib>
 
 namespace vx {
@@ -9,34 +11,27 @@ namespace {
 constexpr size_t DirectorySize = 6;
 constexpr size_t EntrySize = 16;
 
-[[noreturn]] void Invalid(const char* why) { throw EInvalidGraphic(String("Icon image is not valid: ") + why); }
-
-// Callers have checked that the bytes are there.
-uint32_t Little(const uint8_t* p, int bytes) {
-    uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
-    return value;
-}
+void Invalid(const String&, const String& why) { throw EInvalidGraphic("Icon image is not valid: " + why); }
 
 }  // namespace
 
 std::vector<TIconEntry> ReadIconDirectory(const uint8_t* data, size_t size) {
-    if (size < DirectorySize) Invalid("the file is too short");
-    if (Little(data, 2) != 0 || Little(data + 2, 2) != 1) Invalid("the file is no icon file");
-    const size_t count = Little(data + 4, 2);
-    if (count == 0) Invalid("the file holds no image");
-    if (count > (size - DirectorySize) / EntrySize) Invalid("the directory runs past the end of the file");
+    const ByteView file(data, size, Invalid, ByteView::Unnamed(), "the file is too short");
+    file.Span(0, DirectorySize);
+    if (file.U16(0) != 0 || file.U16(2) != 1) file.Fail("the file is no icon file");
+    const size_t count = file.U16(4);
+    if (count == 0) file.Fail("the file holds no image");
+    if (count > (size - DirectorySize) / EntrySize) file.Fail("the directory runs past the end of the file");
     std::vector<TIconEntry> entries(count);
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t* p = data + DirectorySize + i * EntrySize;
+        const size_t at = DirectorySize + i * EntrySize;
         TIconEntry& entry = entries[i];
-        entry.Width = p[0] ? p[0] : 256;
-        entry.Height = p[1] ? p[1] : 256;
-        entry.BitCount = int(Little(p + 6, 2));
-        entry.Size = Little(p + 8, 4);
-        entry.Offset = Little(p + 12, 4);
-        if (entry.Size == 0 || entry.Offset > size || entry.Size > size - entry.Offset)
-            Invalid("an image lies outside the file");
+        entry.Width = file.U8(at) ? file.U8(at) : 256;
+        entry.Height = file.U8(at + 1) ? file.U8(at + 1) : 256;
+        entry.BitCount = int(file.U16(at + 6));
+        entry.Size = file.U32(at + 8);
+        entry.Offset = file.U32(at + 12);
+        if (entry.Size == 0 || !file.Has(entry.Offset, entry.Size)) file.Fail("an image lies outside the file");
     }
     return entries;
 }

@@ -1,22 +1,11 @@
 #include "Streams.h"
 
-#include "AnsiText.h"
 #include "SysUtils.h"
 #include "TypeInfo.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <io.h>
-#include <share.h>
-#include <stdlib.h>
-#include <wchar.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace vx {
 
@@ -132,27 +121,10 @@ void TMemoryStream::SaveToFile(const String& fileName) const {
 
 namespace {
 
-// The system's error code behind errno, where there is one.
-unsigned long SystemError() {
-#ifdef _WIN32
-    return _doserrno;
-#else
-    return 0;
-#endif
-}
-
-void ClearErrors() {
-    errno = 0;
-#ifdef _WIN32
-    _doserrno = 0;
-#endif
-}
-
 // The reason in the words Windows uses for these errors.
-String OpenFailureReason(int error, unsigned long systemError, bool creating) {
-    // ERROR_SHARING_VIOLATION and ERROR_LOCK_VIOLATION, which the CRT reports as EACCES.
-    if (error == EACCES && (systemError == 32 || systemError == 33)) return "The file is in use by another process.";
-    switch (error) {
+String OpenFailureReason(const OsError& error, bool creating) {
+    if (error.InUse()) return "The file is in use by another process.";
+    switch (error.Code) {
     case ENOENT: return creating ? "The path does not exist." : "The file does not exist.";
     case ENOTDIR: return "The path does not exist.";
     case EACCES:
@@ -164,99 +136,50 @@ String OpenFailureReason(int error, unsigned long systemError, bool creating) {
     case ENOSPC: return "There is not enough space on the disk.";
     case EINVAL:
     case ENAMETOOLONG: return "The file name is not valid.";
-    default: return std::strerror(error);
+    default: return error.Text();
     }
 }
 
-std::FILE* OpenFile(const String& fileName, uint16_t mode) {
-    const bool creating = (mode & 0xFF00) == fmCreate;
-    const char* access = creating ? "w+b" : ((mode & 3) == fmOpenRead ? "rb" : "r+b");
-#ifdef _WIN32
-    int share;
+OsShare ShareOf(uint16_t mode) {
     switch (mode & 0xF0) {
-    case fmShareDenyWrite: share = _SH_DENYWR; break;
-    case fmShareDenyRead: share = _SH_DENYRD; break;
-    case fmShareDenyNone: share = _SH_DENYNO; break;
-    default: share = _SH_DENYRW; break;
+    case fmShareDenyWrite: return OsShare::DenyWrite;
+    case fmShareDenyRead: return OsShare::DenyRead;
+    case fmShareDenyNone: return OsShare::DenyNone;
+    default: return OsShare::Exclusive;
     }
-    return _wfsopen(AnsiToWide(fileName).c_str(), AnsiToWide(access).c_str(), share);
-#else
-    std::FILE* file = std::fopen(fileName.c_str(), access);
-    // fopen opens a directory for reading here; Windows refuses it, and so do we.
-    struct stat st;
-    if (file && fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(file);
-        errno = EISDIR;
-        return nullptr;
-    }
-    return file;
-#endif
 }
 
-int SeekFile(std::FILE* file, int64_t offset, int whence) {
-#ifdef _WIN32
-    return _fseeki64(file, offset, whence);
-#else
-    return fseeko(file, off_t(offset), whence);
-#endif
-}
-
-int64_t TellFile(std::FILE* file) {
-#ifdef _WIN32
-    return _ftelli64(file);
-#else
-    return int64_t(ftello(file));
-#endif
+OsOpen OpenOf(uint16_t mode) {
+    if ((mode & 0xFF00) == fmCreate) return OsOpen::Create;
+    return (mode & 3) == fmOpenRead ? OsOpen::Read : OsOpen::ReadWrite;
 }
 
 }  // namespace
 
-TFileStream::TFileStream(const String& fileName, uint16_t mode) : fileName_(fileName) {
-    ClearErrors();
-    file_ = OpenFile(fileName, mode);
-    if (file_) return;
-    const int error = errno;
-    const unsigned long systemError = SystemError();
+TFileStream::TFileStream(const String& fileName, uint16_t mode)
+    : fileName_(fileName), file_(fileName, OpenOf(mode), ShareOf(mode)) {
+    if (file_.IsOpen()) return;
     const bool creating = (mode & 0xFF00) == fmCreate;
     const String message = Format(creating ? "Cannot create file \"%s\". %s" : "Cannot open file \"%s\". %s",
-                                  fileName, OpenFailureReason(error, systemError, creating));
+                                  fileName, OpenFailureReason(file_.Error(), creating));
     if (creating) throw EFCreateError(message);
     throw EFOpenError(message);
 }
 
-TFileStream::~TFileStream() { std::fclose(file_); }
+TFileStream::~TFileStream() = default;
 
-void TFileStream::SwitchTo(LastAccess access) {
-    if (last_ != LastAccess::None && last_ != access) SeekFile(file_, 0, SEEK_CUR);
-    last_ = access;
-}
+std::size_t TFileStream::Read(void* buffer, std::size_t count) { return file_.Read(buffer, count); }
 
-std::size_t TFileStream::Read(void* buffer, std::size_t count) {
-    SwitchTo(LastAccess::Read);
-    return std::fread(buffer, 1, count, file_);
-}
-
-std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
-    SwitchTo(LastAccess::Write);
-    return std::fwrite(buffer, 1, count, file_);
-}
+std::size_t TFileStream::Write(const void* buffer, std::size_t count) { return file_.Write(buffer, count); }
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
-    const int whence = origin == soBeginning ? SEEK_SET : (origin == soCurrent ? SEEK_CUR : SEEK_END);
-    last_ = LastAccess::None;  // any fseek ends the read or write phase
-    if (SeekFile(file_, offset, whence) != 0) return -1;
-    return TellFile(file_);
+    const OsSeek from = origin == soBeginning ? OsSeek::Begin : (origin == soCurrent ? OsSeek::Current : OsSeek::End);
+    return file_.Seek(offset, from);
 }
 
 void TFileStream::SetSize(int64_t size) {
     const int64_t position = Position();
-    std::fflush(file_);
-#ifdef _WIN32
-    const bool ok = size >= 0 && _chsize_s(_fileno(file_), size) == 0;
-#else
-    const bool ok = size >= 0 && ftruncate(fileno(file_), off_t(size)) == 0;
-#endif
-    if (!ok) throw EWriteError("Stream write error");
+    if (!file_.Truncate(size)) throw EWriteError("Stream write error");
     SetPosition(std::min(position, size));
 }
 

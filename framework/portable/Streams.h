@@ -6,10 +6,10 @@
 #pragma once
 
 #include "Object.h"
+#include "OsFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace vx {
@@ -101,13 +101,8 @@ class TFileStream : public TStream {
     const String& FileName() const { return fileName_; }
 
 private:
-    enum class LastAccess { None, Read, Write };
-    // The C library needs a seek between reading and writing on one FILE.
-    void SwitchTo(LastAccess access);
-
     String fileName_;
-    std::FILE* file_ = nullptr;
-    LastAccess last_ = LastAccess::None;
+    OsFile file_;
 };
 
 }  // namespace vx

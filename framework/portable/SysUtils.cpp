@@ -2,17 +2,7 @@
 
 #include "AnsiText.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <io.h>
-#include <wchar.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace vx {
 
@@ -237,44 +227,5 @@ String ExcludeTrailingPathDelimiter(std::string_view path) {
     if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
     return String(path);
 }
-
-// ---- file system ------------------------------------------------------------------
-
-#pragma push_macro("DeleteFile")
-#undef DeleteFile
-
-#ifdef _WIN32
-
-bool FileExists(const String& fileName) {
-    struct _stat64 st;
-    return _wstat64(AnsiToWide(fileName).c_str(), &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
-}
-
-bool DeleteFile(const String& fileName) { return _wremove(AnsiToWide(fileName).c_str()) == 0; }
-
-bool RenameFile(const String& oldName, const String& newName) {
-    const std::wstring from = AnsiToWide(oldName), to = AnsiToWide(newName);
-    if (_wrename(from.c_str(), to.c_str()) == 0) return true;
-    // The CRT's rename refuses an existing target; replacing it is the contract.
-    if (!FileExists(newName) || !FileExists(oldName) || _wremove(to.c_str()) != 0) return false;
-    return _wrename(from.c_str(), to.c_str()) == 0;
-}
-
-#else
-
-bool FileExists(const String& fileName) {
-    struct stat st;
-    return stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool DeleteFile(const String& fileName) { return unlink(fileName.c_str()) == 0; }
-
-bool RenameFile(const String& oldName, const String& newName) {
-    return std::rename(oldName.c_str(), newName.c_str()) == 0;
-}
-
-#endif
-
-#pragma pop_macro("DeleteFile")
 
 }  // namespace vx

@@ -7,11 +7,12 @@
 //   Format               %s %d %u %x %X %% formatting
 //   QuotedStr ...        quoting and unquoting
 //   ExtractFilePath ...  Windows file names ('\' and '/' both separate)
-//   FileExists ...       file system operations on 8-bit paths
+//   (FileExists and the other file system operations: OsFile.h)
 //   ForEachLine          splits a text at CR, LF and CR LF
 #pragma once
 
 #include "Exception.h"
+#include "OsFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -108,18 +109,6 @@ String ExtractFileExt(std::string_view fileName);
 String ChangeFileExt(std::string_view fileName, std::string_view ext);
 String IncludeTrailingPathDelimiter(std::string_view path);
 String ExcludeTrailingPathDelimiter(std::string_view path);
-
-// ---- file system --------------------------------------------------------
-
-// Windows' headers define DeleteFile as a macro; keep the runtime's name.
-#pragma push_macro("DeleteFile")
-#undef DeleteFile
-// True for an existing file that is not a directory.
-bool FileExists(const String& fileName);
-bool DeleteFile(const String& fileName);
-// Replaces newName when it exists; false when the rename failed.
-bool RenameFile(const String& oldName, const String& newName);
-#pragma pop_macro("DeleteFile")
 
 // ---- lines ----------------------------------------------------------------
 

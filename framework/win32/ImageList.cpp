@@ -1,6 +1,7 @@
 #include "framework/win32/ImageList.h"
 
 #include "framework/portable/BmpImage.h"
+#include "framework/portable/ByteView.h"
 #include "framework/portable/PixelOps.h"
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
@@ -18,9 +19,11 @@ HIMAGELIST CreateList(int width, int height) {
 }
 
 [[noreturn]] void Corrupt(const String& why) { throw EInvalidGraphic("Image list data is not valid: " + why); }
+void CorruptData(const String&, const String& why) { Corrupt(why); }
 
 void WriteU32(TStream& stream, uint32_t value) {
-    const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+    uint8_t bytes[4];
+    PutU32(bytes, value);
     stream.WriteBuffer(bytes, sizeof bytes);
 }
 
@@ -30,24 +33,24 @@ void WriteBmp(TStream& stream, const TBitmap& bitmap) {
     stream.WriteBuffer(bytes.data(), bytes.size());
 }
 
-// Reads the image list data, checking every length against the bytes left.
+// Reads the image list data from the front, every length checked against the bytes left.
 class TImageDataReader {
 public:
-    TImageDataReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    TImageDataReader(const uint8_t* data, size_t size)
+        : data_(data, size, CorruptData, ByteView::Unnamed(), "it ends early") {}
 
-    size_t Left() const { return size_ - at_; }
+    size_t Left() const { return data_.Size() - at_; }
 
     uint32_t U32() {
-        if (Left() < 4) Corrupt("it ends early");
-        const uint8_t* p = data_ + at_;
+        const uint32_t value = data_.U32(at_);
         at_ += 4;
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        return value;
     }
 
     TRawImage Bmp(int width, int height) {
         const uint32_t length = U32();
         if (length > Left()) Corrupt("an image runs past the end");
-        TRawImage image = DecodeBmp(data_ + at_, length);
+        TRawImage image = DecodeBmp(data_.Span(at_, length), length);
         at_ += length;
         if (image.Width != width || image.Height != height)
             Corrupt(Format("an image of %d x %d pixels in a list of %d x %d", image.Width, image.Height, width, height));
@@ -55,8 +58,7 @@ public:
     }
 
 private:
-    const uint8_t* data_;
-    size_t size_;
+    const ByteView data_;
     size_t at_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/portable/StringList.h"
 #include "framework/portable/SysUtils.h"
 #include "localization/QLanguageFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,12 @@ const char* const kLanguageFiles[] = {"English", "Norsk", "Svensk", "Deutsch"};
 
 String AppFile(const String& name) { return String(VX_APP_SOURCE_DIR) + name; }
 
-String ReadWholeFile(const String& name) {
-    TMemoryStream content;
-    content.LoadFromFile(name);
-    return String(reinterpret_cast<const char*>(content.Memory()), std::size_t(content.Size()));
-}
+using test::ReadText;
 
 // A form description; the main window's template holds "@NAME@" where the
 // build embeds pictures and skins, which this test does not need.
 TFormObject ReadForm(const String& name) {
-    String text = ReadWholeFile(AppFile(name));
+    String text = ReadText(AppFile(name));
     for (std::size_t at = text.find('@'); at != String::npos; at = text.find('@', at)) {
         const std::size_t end = text.find('@', at + 1);
         if (end == String::npos) break;

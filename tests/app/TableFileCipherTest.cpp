@@ -6,20 +6,20 @@
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
 #include "tables/VaultrixTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace vx {
 namespace {
 
 using test::ReadBytes;
-using test::TableFolder;
+using test::TestFolder;
 using test::WriteBytes;
 
 const std::vector<String> kPasswordFiles = PasswordTableFiles();
 
 // A data folder as it is between runs: every file but the settings enciphered.
 struct RestingFolder {
-    TableFolder folder;
+    TestFolder folder;
     std::vector<std::vector<uint8_t>> plain, stored;
     RestingFolder() {
         CreateVaultrixTables(folder.Name());
@@ -83,7 +83,7 @@ TEST(TableFileCipher, AFileOfNoTableIsRefusedAndLeftAlone) {
 }
 
 TEST(TableFileCipher, ABrokenOffReplacementIsFinished) {
-    TableFolder folder;
+    TestFolder folder;
     const String file = folder.File("Meridon.DB"), pending = ReplacementName(file);
     WriteBytes(pending, {1, 2, 3});
     FinishReplacement(file);  // renamed over nothing: the new content stands

@@ -6,7 +6,7 @@
 #include "framework/portable/AnsiText.h"
 #include "tables/Table.h"
 #include "tables/VaultrixTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace vx {
 namespace {
 
 using namespace literals;
-using test::TableFolder;
+using test::TestFolder;
 
 class EasyFindTest : public ::testing::Test {
 protected:
@@ -51,7 +51,7 @@ protected:
         return table->RecNo();
     }
 
-    TableFolder folder;
+    TestFolder folder;
     std::unique_ptr<TTable> table = std::make_unique<TTable>(nullptr);
     std::unique_ptr<TDataSource> source = std::make_unique<TDataSource>(nullptr);
     std::unique_ptr<TEasyFind> find = std::make_unique<TEasyFind>(nullptr);

@@ -48,7 +48,7 @@ void ReadDataFile(const uint8_t* data, size_t size) {
     if (again.RecordCount() != file.RecordCount()) __builtin_trap();
     if (file.Keyed()) {
         const std::vector<uint8_t> index = BuildPrimaryIndex(file);
-        CheckPrimaryIndex(ByteView(index.data(), index.size(), kName), h);
+        CheckPrimaryIndex(TableView(index.data(), index.size(), kName), h);
     }
 }
 
@@ -60,7 +60,7 @@ void ReadIndex(const uint8_t* data, size_t size) {
         h.KeyFields = schema.KeyFields;
         return DataFile(DataFile::CreateImage(h), kName).Header();
     }();
-    CheckPrimaryIndex(ByteView(data, size, kName), records);
+    CheckPrimaryIndex(TableView(data, size, kName), records);
 }
 
 void ReadMemoFile(const uint8_t* data, size_t size) {

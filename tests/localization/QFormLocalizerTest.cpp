@@ -300,7 +300,7 @@ TEST_F(FormLocalizer, SavesTheFormIntoTheActiveLanguageFile) {
         if (obj == form.get()) text = "Lagret";
     };
     localizer->Save();
-    EXPECT_EQ(ReadWholeFile(File("Norsk")),
+    EXPECT_EQ(ReadText(File("Norsk")),
               "[Other]\r\n"
               "Key=kept\r\n"
               "\r\n"
@@ -490,10 +490,11 @@ TEST(ApplyText, GridTitlesStopAtTheShorterOfBoth) {
 // ---- loading ------------------------------------------------------------------------
 
 TEST(LoadedForm, WithItsSourceAndAStoredLanguageIsTranslatedOnceRead) {
+    const TestFolder folder;
     // A form read with its source in the same description, a language
     // stored: the localizer records and translates once loading ends.
-    const String file = ::testing::TempDir() + "loc_loaded_English.lng";
-    WriteWholeFile(file, "[Form1]\r\nCaption=Loaded\r\nLabel1.Caption=Label\r\n");
+    const String file = folder.File("loc_loaded_English.lng");
+    WriteText(file, "[Form1]\r\nCaption=Loaded\r\nLabel1.Caption=Label\r\n");
     const auto form = ReadFakeForm(R"(object Form1: TFakeForm
   Caption = 'Indlæst'
   object Label1: TFakeControl
@@ -518,6 +519,7 @@ end
 }
 
 TEST(LoadedForm, FormOwningItsLocalizerBeforeItsSourceGoesCleanly) {
+    const TestFolder folder;
     // Newest first: the source goes while the older localizer still stands.
     auto form = std::make_unique<TFakeForm>(nullptr);
     form->SetName("Form1");
@@ -526,7 +528,7 @@ TEST(LoadedForm, FormOwningItsLocalizerBeforeItsSourceGoesCleanly) {
     label->SetName("Label1");
     label->Caption = "Etiket";
     auto* source = new TQLanguageSource(form.get());
-    source->Languages()->Add("English=" + ::testing::TempDir() + "loc_no_such_file.lng");
+    source->Languages()->Add("English=" + folder.File("loc_no_such_file.lng"));
     localizer->SetSource(source);
     source->SetActiveLanguage(0);
     form.reset();  // AddressSanitizer reports any use of what has gone

@@ -2,24 +2,12 @@
 #include "framework/portable/StringList.h"
 #include "framework/portable/SysUtils.h"
 #include "localization/QLanguageFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace vx {
 namespace {
-
-String TempFile(const char* name) { return ::testing::TempDir() + name; }
-
-void WriteWholeFile(const String& name, const String& text) {
-    TFileStream file(name, fmCreate);
-    file.WriteBuffer(text.data(), text.size());
-}
-
-String ReadWholeFile(const String& name) {
-    TMemoryStream content;
-    content.LoadFromFile(name);
-    return String(reinterpret_cast<const char*>(content.Memory()), std::size_t(content.Size()));
-}
 
 // ---- value encoding ---------------------------------------------------------------
 
@@ -79,8 +67,9 @@ TEST(LanguageValue, DecodingAnEncodedValueGivesTheTextBack) {
 // ---- the language file ------------------------------------------------------------
 
 TEST(LanguageFile, ReadsByTheIniRulesAndDecodes) {
-    const String name = TempFile("loc_read.lng");
-    WriteWholeFile(name,
+    const test::TestFolder folder;
+    const String name = folder.File("loc_read.lng");
+    test::WriteText(name,
                    "Caption=before any section\r\n"
                    "[form1]\r\n"
                    "; a comment\r\n"
@@ -114,23 +103,25 @@ TEST(LanguageFile, ReadsByTheIniRulesAndDecodes) {
 }
 
 TEST(LanguageFile, SectionOfEmptyTextsReadsAsEmptyList) {
-    const String name = TempFile("loc_empty.lng");
-    WriteWholeFile(name, "[Form1]\r\nA=\r\nB=\"\"\r\nC\r\n");
+    const test::TestFolder folder;
+    const String name = folder.File("loc_empty.lng");
+    test::WriteText(name, "[Form1]\r\nA=\r\nB=\"\"\r\nC\r\n");
     TStringList values;
     TQLanguageFile(name).ReadSectionValues("Form1", values);
     EXPECT_EQ(values.Count(), 0);
 }
 
 TEST(LanguageFile, EveryWriteRewritesTheWholeFileEncoded) {
-    const String name = TempFile("loc_write.lng");
-    WriteWholeFile(name, "[Form1]\r\nCaption=Vaultrix\r\n");
+    const test::TestFolder folder;
+    const String name = folder.File("loc_write.lng");
+    test::WriteText(name, "[Form1]\r\nCaption=Vaultrix\r\n");
     {
         TQLanguageFile file(name);
         file.WriteString("form1", "CAPTION", "New");  // replaces, keeping the key's spelling
         file.WriteString("Form1", "Label1.Caption", "Two\r\nlines");
         file.WriteString("PasswordDlg", "Caption", " padded ");
     }
-    EXPECT_EQ(ReadWholeFile(name),
+    EXPECT_EQ(test::ReadText(name),
               "[Form1]\r\n"
               "Caption=\"New\"\r\n"
               "Label1.Caption=\"Two\"#13#10\"lines\"\r\n"
@@ -141,11 +132,12 @@ TEST(LanguageFile, EveryWriteRewritesTheWholeFileEncoded) {
     TQLanguageFile again(name);
     EXPECT_EQ(again.ReadString("PasswordDlg", "Caption", ""), " padded ");
     again.EraseSection("FORM1");
-    EXPECT_EQ(ReadWholeFile(name), "[PasswordDlg]\r\nCaption=\" padded \"\r\n\r\n");
+    EXPECT_EQ(test::ReadText(name), "[PasswordDlg]\r\nCaption=\" padded \"\r\n\r\n");
 }
 
 TEST(LanguageFile, MissingFileIsAnEmptyLanguage) {
-    const String name = TempFile("loc_missing.lng");
+    const test::TestFolder folder;
+    const String name = folder.File("loc_missing.lng");
     DeleteFile(name);
     const TQLanguageFile file(name);
     EXPECT_EQ(file.ReadString("Form1", "Caption", "default"), "default");

@@ -198,7 +198,7 @@ TEST_F(LanguageSource, SettingsAreStoredWithoutALanguageAndWrittenWithOne) {
     settings->SetBiDiMode(bdRightToLeftReadingOnly);
     settings->SetFontCharSet(99);  // not in the table
     EXPECT_EQ(source->GetSection(), "Form1");
-    EXPECT_EQ(ReadWholeFile(File("Norsk")),
+    EXPECT_EQ(ReadText(File("Norsk")),
               "[General Settings]\r\nBiDiMode=\"3\"\r\nFontCharSet=\"DEFAULT_CHARSET\"\r\n\r\n");
     source->SetActiveLanguage(Dansk);
     EXPECT_EQ(settings->BiDiMode(), bdRightToLeft);  // the stored values are untouched
@@ -253,14 +253,14 @@ TEST_F(LanguageSource, EntriesOfTheCurrentSection) {
     source->WriteEntries(&written);  // sorted first
     source->SetSection("Other");
     source->EraseEntries();
-    EXPECT_EQ(ReadWholeFile(File("English")),
+    EXPECT_EQ(ReadText(File("English")),
               "[Form1]\r\nZeta=\"z\"\r\nAlpha=a\r\nEmpty=\"\"\r\n\r\n[New]\r\na=\"1\"\r\nb=\"2\"\r\n\r\n");
     source->ClearEntries();  // the disk keeps its content until the next write
     source->SetSection("New");
     EXPECT_EQ(source->ReadEntry("a", "gone"), "gone");
-    EXPECT_NE(ReadWholeFile(File("English")), "");
+    EXPECT_NE(ReadText(File("English")), "");
     source->WriteEntry("Only", "this");
-    EXPECT_EQ(ReadWholeFile(File("English")), "[New]\r\nOnly=\"this\"\r\n\r\n");
+    EXPECT_EQ(ReadText(File("English")), "[New]\r\nOnly=\"this\"\r\n\r\n");
 }
 
 TEST_F(LanguageSource, AssigningLanguagesReturnsToTheBaseLanguage) {

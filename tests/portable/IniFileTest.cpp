@@ -3,6 +3,7 @@
 #include "framework/portable/Streams.h"
 #include "framework/portable/StringList.h"
 #include "framework/portable/SysUtils.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,6 @@ std::vector<String> Lines(const TStrings& list) {
     std::vector<String> lines;
     for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
     return lines;
-}
-
-String TempFile(const char* name) { return ::testing::TempDir() + name; }
-
-String ReadWholeFile(const String& name) {
-    TMemoryStream content;
-    content.LoadFromFile(name);
-    return String(reinterpret_cast<const char*>(content.Memory()), std::size_t(content.Size()));
 }
 
 TEST(IniFileTest, ReadsByTheLineRules) {
@@ -97,6 +90,7 @@ TEST(IniFileTest, NumbersAndBooleans) {
 }
 
 TEST(IniFileTest, WritesReplaceTheFirstOccurrenceAndRewriteTheWholeFile) {
+    const test::TestFolder folder;
     TMemIniFile ini = Sample();
     ini.WriteString("GENERAL", "key", "new");
     ini.WriteString("General", "Added", " padded ");
@@ -105,10 +99,10 @@ TEST(IniFileTest, WritesReplaceTheFirstOccurrenceAndRewriteTheWholeFile) {
     ini.EraseSection("spaced name");
     EXPECT_EQ(ini.ReadString("General", "key", ""), "new");
 
-    const String file = TempFile("vx_ini_rewrite.ini");
+    const String file = folder.File("vx_ini_rewrite.ini");
     ini.Rename(file, false);
     ini.UpdateFile();
-    EXPECT_EQ(ReadWholeFile(file),
+    EXPECT_EQ(test::ReadText(file),
               "[General]\r\n"
               "Key=new\r\n"
               "KEY=second occurrence\r\n"
@@ -149,7 +143,8 @@ TEST(IniFileTest, StringsRoundTrip) {
 }
 
 TEST(IniFileTest, FilesAreReadWholeAtConstructionAndOnReload) {
-    const String missing = TempFile("vx_ini_missing.ini");
+    const test::TestFolder folder;
+    const String missing = folder.File("vx_ini_missing.ini");
     DeleteFile(missing);
     TMemIniFile ini(missing);
     EXPECT_FALSE(ini.SectionExists("General"));
@@ -157,7 +152,7 @@ TEST(IniFileTest, FilesAreReadWholeAtConstructionAndOnReload) {
     ini.WriteString("S", "k", "v");
     EXPECT_FALSE(FileExists(missing)) << "TMemIniFile writes only on UpdateFile";
 
-    const String other = TempFile("vx_ini_other.ini");
+    const String other = folder.File("vx_ini_other.ini");
     {
         TFileStream file(other, fmCreate);
         file.WriteBuffer(kSample.data(), kSample.size());

@@ -1,16 +1,11 @@
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace vx {
 namespace {
-
-String Contents(TMemoryStream& s) {
-    return String(reinterpret_cast<const char*>(s.Memory()), std::size_t(s.Size()));
-}
-
-String TempFile(const char* name) { return ::testing::TempDir() + name; }
 
 TEST(StreamsTest, MemoryStreamReadsWritesAndSeeks) {
     TMemoryStream s;
@@ -33,11 +28,11 @@ TEST(StreamsTest, MemoryStreamReadsWritesAndSeeks) {
 
     s.SetPosition(7);
     s.WriteBuffer("!", 1);
-    EXPECT_EQ(Contents(s), String("hello\0\0!", 8)) << "a gap is filled with zeros";
+    EXPECT_EQ(test::TextOf(s), String("hello\0\0!", 8)) << "a gap is filled with zeros";
 
     s.SetSize(2);
     EXPECT_EQ(s.Position(), 2) << "position moves back to the new end";
-    EXPECT_EQ(Contents(s), "he");
+    EXPECT_EQ(test::TextOf(s), "he");
     s.Clear();
     EXPECT_EQ(s.Size(), 0);
     EXPECT_EQ(s.Position(), 0);
@@ -65,18 +60,19 @@ TEST(StreamsTest, CopyFrom) {
 
     TMemoryStream part;
     EXPECT_EQ(part.CopyFrom(source, 3), 3);
-    EXPECT_EQ(Contents(part), "456");
+    EXPECT_EQ(test::TextOf(part), "456");
 
     TMemoryStream whole;
     EXPECT_EQ(whole.CopyFrom(source, 0), 10) << "0 copies all from the start";
-    EXPECT_EQ(Contents(whole), "0123456789");
+    EXPECT_EQ(test::TextOf(whole), "0123456789");
 
     source.SetPosition(8);
     EXPECT_THROW(part.CopyFrom(source, 5), EReadError);
 }
 
 TEST(StreamsTest, FileStreamRoundTrip) {
-    const String name = TempFile("vx_streams_round_trip.bin");
+    const test::TestFolder folder;
+    const String name = folder.File("vx_streams_round_trip.bin");
     {
         TFileStream file(name, fmCreate);
         file.WriteBuffer("abcdef", 6);
@@ -98,7 +94,7 @@ TEST(StreamsTest, FileStreamRoundTrip) {
     }
     TMemoryStream loaded;
     loaded.LoadFromFile(name);
-    EXPECT_EQ(Contents(loaded), "abXdZ");
+    EXPECT_EQ(test::TextOf(loaded), "abXdZ");
 
     loaded.SaveToFile(name);
     TFileStream reader(name, fmOpenRead | fmShareDenyNone);
@@ -108,7 +104,8 @@ TEST(StreamsTest, FileStreamRoundTrip) {
 }
 
 TEST(StreamsTest, FileErrorsNameTheFile) {
-    const String missing = TempFile("vx_streams_missing.bin");
+    const test::TestFolder folder;
+    const String missing = folder.File("vx_streams_missing.bin");
     DeleteFile(missing);
     try {
         TFileStream file(missing, fmOpenRead);
@@ -117,7 +114,7 @@ TEST(StreamsTest, FileErrorsNameTheFile) {
         EXPECT_EQ(String(e.what()), "Cannot open file \"" + missing + "\". The file does not exist.");
     }
 
-    const String badDir = TempFile("vx_streams_no_such_dir/file.bin");
+    const String badDir = folder.File("vx_streams_no_such_dir/file.bin");
     try {
         TFileStream file(badDir, fmCreate);
         FAIL() << "no exception";
@@ -125,15 +122,16 @@ TEST(StreamsTest, FileErrorsNameTheFile) {
         EXPECT_EQ(String(e.what()).rfind("Cannot create file \"" + badDir + "\". ", 0), 0u) << e.what();
     }
 
-    EXPECT_THROW(TFileStream(ExcludeTrailingPathDelimiter(::testing::TempDir()), fmOpenRead), EFOpenError)
+    EXPECT_THROW(TFileStream(folder.Name(), fmOpenRead), EFOpenError)
         << "a directory is no file";
 }
 
 TEST(StreamsTest, ExclusiveShareModeLocksOthersOut) {
+    const test::TestFolder folder;
 #ifndef _WIN32
     GTEST_SKIP() << "share modes exist on Windows only";
 #else
-    const String name = TempFile("vx_streams_locked.bin");
+    const String name = folder.File("vx_streams_locked.bin");
     TFileStream holder(name, fmCreate | fmShareExclusive);
     try {
         TFileStream second(name, fmOpenRead | fmShareDenyNone);

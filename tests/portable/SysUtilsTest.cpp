@@ -1,5 +1,6 @@
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -160,33 +161,22 @@ TEST(SysUtilsTest, FileNameParts) {
     EXPECT_EQ(ExcludeTrailingPathDelimiter("a"), "a");
 }
 
-String ReadWholeFile(const String& name) {
-    TFileStream file(name, fmOpenRead);
-    String text(std::size_t(file.Size()), '\0');
-    file.ReadBuffer(text.data(), text.size());
-    return text;
-}
-
-void WriteWholeFile(const String& name, const String& text) {
-    TFileStream file(name, fmCreate);
-    file.WriteBuffer(text.data(), text.size());
-}
-
 TEST(SysUtilsTest, FileOperationsOnNationalNames) {
-    const String dir = ::testing::TempDir();
+    const test::TestFolder folder;
+    const String dir = folder.File("");
     const String from = dir + "vx_sysutils_\xE6\xF8\xE5.txt";  // æøå in code page 1252
     const String to = dir + "vx_sysutils_target.txt";
     DeleteFile(from);
-    WriteWholeFile(to, "old");
+    test::WriteText(to, "old");
 
     EXPECT_FALSE(FileExists(from));
-    WriteWholeFile(from, "new");
+    test::WriteText(from, "new");
     EXPECT_TRUE(FileExists(from));
     EXPECT_FALSE(FileExists(ExcludeTrailingPathDelimiter(dir))) << "a directory is no file";
 
     EXPECT_TRUE(RenameFile(from, to)) << "replaces an existing file";
     EXPECT_FALSE(FileExists(from));
-    EXPECT_EQ(ReadWholeFile(to), "new");
+    EXPECT_EQ(test::ReadText(to), "new");
 
     EXPECT_TRUE(DeleteFile(to));
     EXPECT_FALSE(FileExists(to));

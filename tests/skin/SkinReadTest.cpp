@@ -3,6 +3,7 @@
 #include "skin/WinConvert.h"
 #include "skin/tools/LzhEncoder.h"
 #include "skin/tools/SkinArchiveWriter.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-String Content(TMemoryStream& stream) {
-    return String(reinterpret_cast<const char*>(stream.Memory()), size_t(stream.Size()));
-}
+using test::TextOf;
 
 Bytes Compress(const Bytes& archive) { return LzhEncode(archive.data(), archive.size()); }
 
@@ -54,7 +53,7 @@ TEST(SkinReadTest, FindsEntriesInAnyLetterCaseFirstOneWinning) {
     for (const Case& c : cases) {
         out.WriteBuffer("stale", 5);
         reader.ExtractEntry(c.name, out);
-        EXPECT_EQ(Content(out), c.expected) << c.name;
+        EXPECT_EQ(TextOf(out), c.expected) << c.name;
         EXPECT_EQ(out.Position(), 0) << c.name;
     }
 }
@@ -66,9 +65,9 @@ TEST(SkinReadTest, FindsTheFirstEntryContainingAFragment) {
     String name = "unchanged";
     EXPECT_TRUE(reader.ExtractEntryContaining(".ini", out, name));
     EXPECT_EQ(name, "sky blue.ini");
-    EXPECT_EQ(Content(out), "[Personality]");
+    EXPECT_EQ(TextOf(out), "[Personality]");
     EXPECT_TRUE(reader.ExtractEntryContaining("arrows", out, name));
-    EXPECT_EQ(Content(out), "first arrows");
+    EXPECT_EQ(TextOf(out), "first arrows");
 
     // The fragment is not lowercased, and the names are.
     name = "unchanged";
@@ -89,9 +88,9 @@ TEST(SkinReadTest, ReadsTheDirectoryByTheLineRules) {
     ASSERT_EQ(reader.EntryCount(), 5);
     TMemoryStream out;
     reader.ExtractEntry("last", out);
-    EXPECT_EQ(Content(out), "ZZ");
+    EXPECT_EQ(TextOf(out), "ZZ");
     reader.ExtractEntry("c", out);
-    EXPECT_EQ(Content(out), "c");
+    EXPECT_EQ(TextOf(out), "c");
 
     layout = {};
     ASSERT_TRUE(reader.LoadArchive(SkinArchiveBytes(layout)));

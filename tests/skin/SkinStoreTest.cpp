@@ -2,6 +2,7 @@
 #include "framework/portable/Streams.h"
 #include "framework/portable/TypeInfo.h"
 #include "skin/WinSkinStore.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +19,8 @@ const TClassInfo& TStoreForm::StaticClassInfo() {
     return info;
 }
 
-// Captures what a binary property writes.
-class TBinaryCapture : public TFiler {
-public:
-    TBinaryCapture(TPersistent& object, const String& name) : name_(name) { object.DefineProperties(*this); }
-    void DefineBinaryProperty(const String& name, TStreamProc, TStreamProc write, bool hasData) override {
-        if (name != name_) return;
-        Defined = true;
-        HasData = hasData;
-        write(Bytes);
-    }
-    bool Defined = false;
-    bool HasData = false;
-    TMemoryStream Bytes;
-
-private:
-    String name_;
-};
-
-std::vector<uint8_t> Contents(TMemoryStream& stream) {
-    return std::vector<uint8_t>(stream.Memory(), stream.Memory() + stream.Size());
-}
+using test::BytesOf;
+using test::TBinaryCapture;
 
 TEST(SkinStore, ItemsAreNamedAfterTheirIdAndKeepNamesUnique) {
     TSkinStore store(nullptr);
@@ -102,7 +84,7 @@ TEST(SkinStore, AssignCopiesNameAndBytesAndKeepsTheSourcePosition) {
     ASSERT_EQ(copy.Store()->Count(), 1);
     TSkinCollectionItem* target = copy.Store()->Items(0);
     EXPECT_EQ(target->Name(), "Blue");
-    EXPECT_EQ(Contents(target->Data()), std::vector<uint8_t>(bytes, bytes + 5));
+    EXPECT_EQ(BytesOf(target->Data()), std::vector<uint8_t>(bytes, bytes + 5));
     EXPECT_EQ(source->Data().Position(), 3);
 
     TMemoryStream out;
@@ -139,12 +121,12 @@ TEST(SkinStore, FormDescriptionStreamsTheBlobUnchanged) {
     ASSERT_NE(first, nullptr);
     const std::vector<uint8_t> blob = {3, 0, 0, 0, 'A', 'B', 'C', 0};
     EXPECT_EQ(first->DataSize(), 8);
-    EXPECT_EQ(Contents(first->Data()), blob);
+    EXPECT_EQ(BytesOf(first->Data()), blob);
     EXPECT_EQ(store->Store()->Items(1)->Name(), "Second");
     EXPECT_EQ(store->Store()->Items(1)->DataSize(), 0);
 
     TBinaryCapture capture(*first, "DataStream");
-    EXPECT_EQ(Contents(capture.Bytes), blob);
+    EXPECT_EQ(BytesOf(capture.Bytes), blob);
 }
 
 TEST(SkinStore, DuplicateNameInADescriptionIsAReadError) {

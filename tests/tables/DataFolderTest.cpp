@@ -4,22 +4,23 @@
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/Streams.h"
 #include "framework/portable/SysUtils.h"
+#include "tables/Aliases.h"
 #include "tables/DatabaseError.h"
 #include "tables/TableCsv.h"
 #include "tables/TableDetection.h"
 #include "tables/VaultrixTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace vx {
 namespace {
 
 using namespace literals;
 using test::ReadBytes;
-using test::TableFolder;
+using test::TestFolder;
 using test::WriteBytes;
 
 TEST(DataFolder, NewTablesHoldWhatTheProgramExpects) {
-    TableFolder folder;
+    TestFolder folder;
     CreateVaultrixTables(folder.Name());
     EXPECT_EQ(paradox::Table(folder.File(kRecordTableFile)).RecordCount(), 0);
     EXPECT_EQ(paradox::Table(folder.File(kPasswordTableFile)).Text(0, 0), "kiwi");
@@ -29,8 +30,22 @@ TEST(DataFolder, NewTablesHoldWhatTheProgramExpects) {
     EXPECT_THROW(CreateVaultrixTables(folder.Name()), EDatabaseError);
 }
 
+TEST(DataFolder, TheAliasFileOfADataFolder) {
+    if (!EnvironmentVariable("VAULTRIX_ALIASES").empty()) GTEST_SKIP() << "VAULTRIX_ALIASES names the alias file";
+#ifdef _WIN32
+    const String shared = SharedDataFolder() + "Meridon\\Vaultrix\\Aliases.ini";
+    EXPECT_EQ(DefaultAliasFileName(), shared);
+    EXPECT_EQ(AliasFileFor("C:\\Work\\Data\\"), shared) << "one file for every data folder";
+#else
+    // No shared data folder: beside the data folder, never in the current one.
+    EXPECT_EQ(AliasFileFor("/work/Data/"), "/work/Aliases.ini");
+    EXPECT_EQ(AliasFileFor("/work/Data"), "/work/Aliases.ini");
+    EXPECT_EQ(DefaultAliasFileName(), "Aliases.ini");
+#endif
+}
+
 TEST(DataFolder, EveryTableFileIsToldFromItsEncipheredForm) {
-    TableFolder folder;
+    TestFolder folder;
     CreateVaultrixTables(folder.Name());
     const TableFileKind kinds[] = {TableFileKind::Data, TableFileKind::PrimaryIndex, TableFileKind::Data,
                                    TableFileKind::PrimaryIndex, TableFileKind::Memo, TableFileKind::Data};
@@ -69,7 +84,7 @@ TEST(FileCipher, DecipheringUndoesEncipheringWithTheSameKeyOnly) {
 }
 
 TEST(FileCipher, TransformsFilesInPlace) {
-    TableFolder folder;
+    TestFolder folder;
     const String file = folder.File("Sample.bin"), empty = folder.File("Empty.bin");
     const std::vector<uint8_t> content = {0, 1, 2, 250, 251, 252};
     WriteBytes(file, content);
@@ -110,7 +125,7 @@ TEST(Csv, ParsesQuotedFieldsAndLineBreaks) {
 }
 
 TEST(Csv, DumpAndImportCarryEveryFieldInUtf8) {
-    TableFolder folder;
+    TestFolder folder;
     CreateVaultrixTables(folder.Name());
     paradox::Table records(folder.File(kRecordTableFile));
     const String memo = String(3000, 'm') + "\r\n\"end\"";
@@ -125,7 +140,7 @@ TEST(Csv, DumpAndImportCarryEveryFieldInUtf8) {
 }
 
 TEST(Csv, ImportNamesTheRowAndColumnOfABadValueAndWritesNothing) {
-    TableFolder folder;
+    TestFolder folder;
     CreateVaultrixTables(folder.Name());
     paradox::Table records(folder.File(kRecordTableFile));
     paradox::Table settings(folder.File(kSettingsTableFile));

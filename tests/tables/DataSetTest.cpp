@@ -5,14 +5,14 @@
 #include "tables/Aliases.h"
 #include "tables/Table.h"
 #include "tables/VaultrixTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <memory>
 
 namespace vx {
 namespace {
 
-using test::TableFolder;
+using test::TestFolder;
 
 // Records what a bound control would be told.
 class RecordingLink : public TDataLink {
@@ -55,7 +55,7 @@ protected:
         return seen;
     }
 
-    TableFolder folder;
+    TestFolder folder;
     std::unique_ptr<TTable> table = std::make_unique<TTable>(nullptr);
     std::unique_ptr<TDataSource> source = std::make_unique<TDataSource>(nullptr);
 };

@@ -3,7 +3,7 @@
 #include "tables/DatabaseError.h"
 #include "tables/Journal.h"
 #include "tables/ParadoxTable.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <cstring>
 #include <map>
@@ -13,7 +13,7 @@ namespace vx::paradox {
 namespace {
 
 using test::ReadBytes;
-using test::TableFolder;
+using test::TestFolder;
 using test::WriteBytes;
 
 TableSchema KeyedSchema() {
@@ -37,7 +37,7 @@ std::vector<String> Names(const Table& table) {
 }
 
 TEST(ParadoxTable, KeepsKeyOrderThroughSplitsAndDeletesAcrossReopening) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Keyed.DB");
     Table::Create(db, KeyedSchema());
     std::map<String, int64_t> model;
@@ -77,7 +77,7 @@ TEST(ParadoxTable, KeepsKeyOrderThroughSplitsAndDeletesAcrossReopening) {
 }
 
 TEST(ParadoxTable, ChangingTheKeyMovesTheRecord) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Move.DB");
     Table::Create(db, KeyedSchema());
     Table table(db);
@@ -93,7 +93,7 @@ TEST(ParadoxTable, ChangingTheKeyMovesTheRecord) {
 }
 
 TEST(ParadoxTable, EmptyFieldsReadAsNothing) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Empty.DB");
     Table::Create(db, KeyedSchema());
     Table table(db);
@@ -113,7 +113,7 @@ TEST(ParadoxTable, EmptyFieldsReadAsNothing) {
 }
 
 TEST(ParadoxTable, MemosOfEverySizeSurviveChangesAndReopening) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Memo.DB");
     Table::Create(db, KeyedSchema());
     const std::vector<size_t> sizes = {1, 10, 11, 100, 2048, 2049, 9000, 70000};
@@ -147,7 +147,7 @@ TEST(ParadoxTable, MemosOfEverySizeSurviveChangesAndReopening) {
 }
 
 TEST(ParadoxTable, RefusesValuesThatDoNotFit) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Fit.DB");
     Table::Create(db, KeyedSchema());
     Table table(db);
@@ -178,7 +178,7 @@ TEST(ParadoxTable, RefusesValuesThatDoNotFit) {
 }
 
 TEST(ParadoxTable, AutoIncrementNumbersNewRecordsFromTheHighestValue) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Auto.DB");
     Table::Create(db, {{{"Nr", fldAutoInc, 4}, {"Name", fldAlpha, 10}}, 1});
     {
@@ -193,7 +193,7 @@ TEST(ParadoxTable, AutoIncrementNumbersNewRecordsFromTheHighestValue) {
 }
 
 TEST(ParadoxTable, MissingTableAndMissingMemoFileAreClearErrors) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Gone.DB");
     try {
         Table table(db);
@@ -212,7 +212,7 @@ TEST(ParadoxTable, MissingTableAndMissingMemoFileAreClearErrors) {
 }
 
 TEST(ParadoxTable, DamagedFilesAreCorruptTables) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Bad.DB");
     Table::Create(db, KeyedSchema());
     {
@@ -249,7 +249,7 @@ TEST(ParadoxTable, DamagedFilesAreCorruptTables) {
 
 #ifdef _WIN32
 TEST(ParadoxTable, ATableInUseCannotBeOpenedAgain) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Busy.DB");
     Table::Create(db, KeyedSchema());
     Table first(db);
@@ -265,7 +265,7 @@ TEST(ParadoxTable, ATableInUseCannotBeOpenedAgain) {
 // A post interrupted after its journal reached the disk: opening the table
 // completes it; a journal cut short is thrown away.
 TEST(ParadoxTable, OpeningReplaysACompleteJournalAndDropsATornOne) {
-    TableFolder folder;
+    TestFolder folder;
     const String db = folder.File("Crash.DB");
     Table::Create(db, KeyedSchema());
     Table(db).Insert(Row("before", 1));

@@ -16,6 +16,7 @@
 #include "localization/QFormLocal.h"
 #include "localization/QLocalSource.h"
 #include "tests/portable/JpegTestUtil.h"
+#include "tests/support/TestSupport.h"
 #include "tests/win32/ModalWatcher.h"
 
 #include <gtest/gtest.h>
@@ -271,13 +272,10 @@ TEST_F(AboutBoxTest, TheWindowIsCentredOnTheFormThatOwnsTheBox) {
 // notice with the rest of the form; the next window shows them, and the
 // Danish ones come back with Danish.
 TEST_F(AboutBoxTest, CaptionAndRightsNoticeFollowTheLanguage) {
-    const String file = ::testing::TempDir() + "about_English.lng";
-    {
-        const String text = "[Form1]\r\nAboutBox1.Caption=\"About %s \xAE\"\r\n"
-                            "AboutBox1.Copyright=\"\xA9 Meridon. All rights reserved.\"\r\n";
-        TFileStream out(file, fmCreate);
-        out.WriteBuffer(text.data(), text.size());
-    }
+    const test::TestFolder folder;
+    const String file = folder.File("about_English.lng");
+    test::WriteText(file, "[Form1]\r\nAboutBox1.Caption=\"About %s \xAE\"\r\n"
+                          "AboutBox1.Copyright=\"\xA9 Meridon. All rights reserved.\"\r\n");
     TForm main(nullptr);
     main.SetName("Form1");
     main.SetBounds(100, 100, 612, 700);
@@ -308,7 +306,6 @@ TEST_F(AboutBoxTest, CaptionAndRightsNoticeFollowTheLanguage) {
         UpdateWindow(window.Handle());
         SaveScreenshot(window.Handle(), String("about-box-") + c.name);
     }
-    DeleteFileW(AnsiToWide(file).c_str());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "framework/win32/Forms.h"
 #include "tables/Table.h"
 #include "tables/VaultrixTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/win32/ModalWatcher.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,7 @@ protected:
     }
     String Firma() { return table->FieldByName("Firma")->AsString(); }
 
-    test::TableFolder folder;
+    test::TestFolder folder;
     TDBControlsForm* form = nullptr;
     TDBGrid* grid = nullptr;
     TDBNavigator* navigator = nullptr;

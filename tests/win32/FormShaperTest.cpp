@@ -6,6 +6,7 @@
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/ExtCtrls.h"
 #include "framework/win32/Forms.h"
+#include "tests/support/TestSupport.h"
 #include "tools/skin-painter/ProgramArt.h"
 #include "tools/skin-painter/SplashShape.h"
 
@@ -182,15 +183,7 @@ TEST_F(FormShaperTest, ThePublishedShapeRoundTripsTheSplashOutline) {
     }
 }
 
-String Hex(TMemoryStream& stream) {
-    static const char digits[] = "0123456789ABCDEF";
-    String out;
-    for (int64_t i = 0; i < stream.Size(); ++i) {
-        out += digits[stream.Memory()[i] >> 4];
-        out += digits[stream.Memory()[i] & 15];
-    }
-    return out;
-}
+using test::HexOf;
 
 // The form is read with Active before its shape; activation waits for the
 // whole form, so the stored shape is applied.
@@ -201,7 +194,7 @@ TEST_F(FormShaperTest, AFormDescriptionCarriesTheShapeAndItsActivation) {
                          "  BorderStyle = bsNone\n"
                          "  object FormShaper1: TFormShaper\n"
                          "    Active = True\n"
-                         "    FormShape = {" + Hex(stream) + "}\n"
+                         "    FormShape = {" + HexOf(stream) + "}\n"
                          "  end\n"
                          "end\n");
     auto* readShaper = dynamic_cast<TFormShaper*>(read->FindComponent("FormShaper1"));

@@ -8,6 +8,7 @@
 #include "framework/win32/JpegGraphic.h"
 #include "framework/win32/Picture.h"
 #include "tests/portable/JpegTestUtil.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,31 +58,8 @@ TMemoryStream StreamOf(const std::vector<uint8_t>& bytes) {
     return stream;
 }
 
-std::vector<uint8_t> BytesOf(TMemoryStream& stream) {
-    return {stream.Memory(), stream.Memory() + stream.Size()};
-}
-
-// Holds what an object hands the form writer under one binary property name.
-class TBinaryCapture : public TFiler {
-public:
-    TBinaryCapture(TPersistent& object, const String& name) : name_(name) { object.DefineProperties(*this); }
-    void DefineBinaryProperty(const String& name, TStreamProc, TStreamProc write, bool hasData) override {
-        if (name == name_ && hasData) write(stream_);
-    }
-    // The bytes as a form description writes them.
-    String Hex() {
-        String hex;
-        for (int64_t i = 0; i < stream_.Size(); ++i) {
-            hex += "0123456789ABCDEF"[stream_.Memory()[i] >> 4];
-            hex += "0123456789ABCDEF"[stream_.Memory()[i] & 15];
-        }
-        return hex;
-    }
-
-private:
-    String name_;
-    TMemoryStream stream_;
-};
+using test::BytesOf;
+using test::TBinaryCapture;
 
 // A 16 x 16 icon file with one 32-bit image: opaque colour on the left half, transparent on the right.
 std::vector<uint8_t> IconFileBytes(TColor colour) {
@@ -148,11 +126,12 @@ TEST(GraphicsTest, JpegDecodesThroughAPictureIntoABitmap) {
 }
 
 TEST(GraphicsTest, BitmapsSurviveABmpRoundTrip) {
+    const test::TestFolder folder;
     for (TPixelFormat format : {pf24bit, pf32bit}) {
         SCOPED_TRACE(GetEnumName(PixelFormatInfo, format));
         TBitmap original(5, 3, format);
         Paint(original, Distinct);
-        const String file = ::testing::TempDir() + "round-trip.bmp";
+        const String file = folder.File("round-trip.bmp");
         original.SaveToFile(file);
 
         TPicture picture;
@@ -163,7 +142,6 @@ TEST(GraphicsTest, BitmapsSurviveABmpRoundTrip) {
         EXPECT_EQ(copy->Height(), 3);
         EXPECT_EQ(copy->PixelFormat(), pf24bit);
         ExpectPixels(*copy, Distinct);
-        DeleteFileW(AnsiToWide(file).c_str());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "framework/portable/AnsiText.h"
 #include "framework/portable/BmpImage.h"
 #include "framework/portable/FormReader.h"
 #include "framework/portable/SysUtils.h"
@@ -9,12 +10,12 @@
 #include "skin/WinConvert.h"
 #include "skin/tools/LzhEncoder.h"
 #include "skin/tools/SkinArchiveWriter.h"
+#include "tests/support/TestSupport.h"
 #include "tools/skin-painter/SkinArt.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace vx {
@@ -108,15 +109,7 @@ Bytes HugeSkin() {
     return blob;
 }
 
-String Hex(const Bytes& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    String text;
-    for (uint8_t b : bytes) {
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
-}
+using test::HexOf;
 
 Bytes SkinStreamOf(const Bytes& blob) {
     Bytes stream(4 + blob.size());
@@ -135,12 +128,8 @@ protected:
         oldFactory_ = SetSkinManagerFactory([this] { return std::make_unique<TRecordingManager>(calls_); });
         oldHandler_ = SetSkinMessageHandler([this](const String& m) { messages_.push_back(m); });
         // The program finds its skin in the current folder; the tests make one of their own current.
-        wchar_t path[MAX_PATH];
         GetCurrentDirectoryW(MAX_PATH, oldFolder_);
-        GetTempPathW(MAX_PATH, path);
-        folder_ = std::wstring(path) + L"vx-skin-data-test";
-        CreateDirectoryW(folder_.c_str(), nullptr);
-        ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
+        ASSERT_TRUE(SetCurrentDirectoryW(AnsiToWide(folder_.Name()).c_str()));
     }
 
     void TearDown() override {
@@ -148,18 +137,12 @@ protected:
         FreeSkinManager();
         SetSkinManagerFactory(oldFactory_);
         SetSkinMessageHandler(oldHandler_);
-        for (const String& file : files_) std::remove(file.c_str());
         SetCurrentDirectoryW(oldFolder_);
-        RemoveDirectoryW(folder_.c_str());
     }
 
     // A file in the current folder.
     String WriteFile(const String& name, const Bytes& content) {
-        FILE* f = std::fopen(name.c_str(), "wb");
-        EXPECT_NE(f, nullptr);
-        std::fwrite(content.data(), 1, content.size(), f);
-        std::fclose(f);
-        files_.push_back(name);
+        test::WriteBytes(name, content);
         return name;
     }
 
@@ -182,9 +165,8 @@ protected:
 private:
     TSkinManagerFactory oldFactory_;
     TSkinMessageHandler oldHandler_;
-    std::vector<String> files_;
+    test::TestFolder folder_;
     wchar_t oldFolder_[MAX_PATH] = {};
-    std::wstring folder_;
 };
 
 TEST_F(SkinDataTest, StartsWithItsPublishedDefaults) {
@@ -269,7 +251,7 @@ TEST_F(SkinDataTest, LoadsOurSkinFileAndEveryStoredSkin) {
             WriteFile("mxskin30.skn", blob);
             skin = ReadSkinForm("    Active = True\n    SkinFile = 'mxskin30.skn'\n    SkinStream = {00000000}\n");
         } else {
-            skin = ReadSkinForm("    Active = True\n    SkinStream = {" + Hex(SkinStreamOf(blob)) + "}\n");
+            skin = ReadSkinForm("    Active = True\n    SkinStream = {" + HexOf(SkinStreamOf(blob)) + "}\n");
         }
         EXPECT_TRUE(messages_.empty()) << messages_.front();
         EXPECT_FALSE(skin->SkinLoading());
@@ -323,7 +305,7 @@ TEST_F(SkinDataTest, RefusedOrDamagedSkinShowsAnErrorAndIsNeverApplied) {
             messages_.clear();
             TSkinData* skin = nullptr;
             if (stored) {
-                skin = ReadSkinForm("    Active = True\n    SkinStream = {" + Hex(SkinStreamOf(c.blob)) + "}\n");
+                skin = ReadSkinForm("    Active = True\n    SkinStream = {" + HexOf(SkinStreamOf(c.blob)) + "}\n");
             } else {
                 WriteFile("vx-bad-skin.skn", c.blob);
                 skin = ReadSkinForm("    Active = True\n    SkinFile = 'vx-bad-skin.skn'\n");
@@ -363,27 +345,20 @@ TEST_F(SkinDataTest, SkinFailingHalfWayLeavesTheElementsOfTheSkinBefore) {
 
 TEST_F(SkinDataTest, SkinStreamLoadsAStoredSkinAndWritesItBack) {
     const Bytes blob = ValidSkin();
-    TSkinData* skin = ReadSkinForm("    SkinStream = {" + Hex(SkinStreamOf(blob)) + "}\n");
+    TSkinData* skin = ReadSkinForm("    SkinStream = {" + HexOf(SkinStreamOf(blob)) + "}\n");
     EXPECT_FALSE(skin->SkinLoading());
     EXPECT_EQ(skin->Elements().SkinName, "Test");
 
-    struct TCapture : TFiler {
-        void DefineBinaryProperty(const String& name, TStreamProc, TStreamProc write, bool hasData) override {
-            if (name != "SkinStream") return;
-            EXPECT_TRUE(hasData);
-            write(written);
-        }
-        TMemoryStream written;
-    } capture;
-    skin->DefineProperties(capture);
+    test::TBinaryCapture capture(*skin, "SkinStream");
+    EXPECT_TRUE(capture.HasData);
     const Bytes expected = SkinStreamOf(blob);
-    ASSERT_EQ(capture.written.Size(), int64_t(expected.size()));
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), capture.written.Memory()));
+    ASSERT_EQ(capture.Bytes.Size(), int64_t(expected.size()));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), capture.Bytes.Memory()));
 
     // A stream shorter than its count is a damaged skin: the form is still read, without a skin.
     Bytes truncated = SkinStreamOf(blob);
     truncated.resize(truncated.size() - 1);
-    skin = ReadSkinForm("    Active = True\n    SkinStream = {" + Hex(truncated) + "}\n");
+    skin = ReadSkinForm("    Active = True\n    SkinStream = {" + HexOf(truncated) + "}\n");
     EXPECT_TRUE(skin->SkinLoading());
     EXPECT_FALSE(skin->Active());
     ASSERT_EQ(messages_.size(), 1u);
@@ -443,7 +418,7 @@ TEST_F(SkinDataTest, NewProgramSkinAsksForAReskin) {
 
 TEST_F(SkinDataTest, FormSkinSwitchesOnAndSkinsItsOwnForm) {
     const Bytes blob = ValidSkin();
-    ReadSkinForm("    SkinFormtype = sfOnlyThisForm\n    SkinStream = {" + Hex(SkinStreamOf(blob)) + "}\n");
+    ReadSkinForm("    SkinFormtype = sfOnlyThisForm\n    SkinStream = {" + HexOf(SkinStreamOf(blob)) + "}\n");
     EXPECT_EQ(calls_, (Log{"Register", "Enabled 1", "Activation 1", "AdmitForm SkinTestForm"}));
     EXPECT_EQ(Manager().DefaultComponent(), nullptr);
 }

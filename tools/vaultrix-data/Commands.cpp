@@ -40,10 +40,10 @@ std::unique_ptr<paradox::Table> OpenTable(const String& tableFile) {
 void Init(const String& folder, std::ostream& out) {
     if (folder.empty()) throw Exception("No data folder given (init DIR)");
     if (!ForceFolders(folder)) throw EFCreateError("Cannot create folder " + folder);
-    const String dir = JoinPath(AbsoluteFolder(folder), "");
+    const String dir = JoinPath(ExpandFileName(folder), "");
     CreateVaultrixTables(dir);
     for (const String& name : EncipheredTableFiles()) EncipherFile(dir + name, dir + name, kTableFileKey);
-    const String aliases = DefaultAliasFileName();
+    const String aliases = AliasFileFor(dir);
     WriteAlias(aliases, kVaultrixAlias, dir);
     out << "Created the tables in " << dir << "\nAlias " << kVaultrixAlias << " written to " << aliases << "\n";
 }

@@ -22,7 +22,5 @@ void Decipher(const String& fileName, std::ostream& out);
 // The program's data folder ("<common application data>\Meridon\Vaultrix\Data\");
 // "" where there is none (any system but Windows).
 String DefaultDataFolder();
-// The folder as an absolute path.
-String AbsoluteFolder(const String& folder);
 
 }  // namespace vx::datatool

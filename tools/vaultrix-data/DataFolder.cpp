@@ -7,10 +7,6 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <shlobj.h>
-#include <stdlib.h>
-#else
-#include <climits>
-#include <cstdlib>
 #endif
 
 namespace vx::datatool {
@@ -22,18 +18,6 @@ String DefaultDataFolder() {
     return IncludeTrailingPathDelimiter(WideToAnsi(path)) + "Meridon\\Vaultrix\\Data\\";
 #else
     return String();
-#endif
-}
-
-String AbsoluteFolder(const String& folder) {
-#ifdef _WIN32
-    wchar_t full[4096];
-    if (!_wfullpath(full, AnsiToWide(folder).c_str(), 4096)) return folder;
-    return WideToAnsi(full);
-#else
-    char full[PATH_MAX];
-    if (!realpath(folder.c_str(), full)) return folder;
-    return full;
 #endif
 }
 

@@ -2,7 +2,7 @@
 // format: tables the engine writes read the same in pxlib, and tables pxlib
 // writes read the same in the engine.
 #include "tables/ParadoxTable.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +20,7 @@ namespace vx::paradox {
 namespace {
 
 using test::ReadBytes;
-using test::TableFolder;
+using test::TestFolder;
 using test::WriteBytes;
 
 void ReportPxlibError(pxdoc_t*, int type, const char* message, void*) {
@@ -59,7 +59,7 @@ std::map<String, Record> EngineRecords(const String& db) {
 // pxlib reads memo files only when they do not end exactly on a 4 KB
 // boundary (it misreads the end of the file as a block header); Paradox's
 // own files always do, so pxlib gets a copy with one byte more.
-String PaddedMemoCopy(const TableFolder& folder, const String& mb) {
+String PaddedMemoCopy(const TestFolder& folder, const String& mb) {
     std::vector<uint8_t> bytes = ReadBytes(mb);
     bytes.push_back(0);
     const String copy = folder.File("ForPxlib.MB");
@@ -109,7 +109,7 @@ std::map<String, Record> PxlibRecords(const String& db, const String& mb, const 
 class PxlibCrossCheck : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { PX_boot(); }
-    TableFolder folder;
+    TestFolder folder;
 };
 
 TEST_F(PxlibCrossCheck, ReadsWhatTheEngineWritesThroughItsIndex) {
