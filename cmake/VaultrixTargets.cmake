@@ -24,12 +24,6 @@ function(vx_test name)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
-  # A list cannot travel inside the discovered cases' PROPERTIES, so their
-  # environment is set afterwards on every case in the list.
-  set(environment "VX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;VX_TEST_OUT=${CMAKE_BINARY_DIR}/test-artifacts")
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${script} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # vx_fuzz(NAME SOURCE <file> LIBS <libs...>): a libFuzzer target, plus a short
