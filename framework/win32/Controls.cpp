@@ -100,7 +100,7 @@ const TClassInfo& TControl::StaticClassInfo() {
     return info;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(new TFont) {
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
     WindowProc = [this](TMessage& m) { WndProc(m); };
     font_->OnChange = [this](TObject*) {
         parentFont_ = false;
@@ -111,7 +111,6 @@ TControl::TControl(TComponent* owner) : TComponent(owner), font_(new TFont) {
 TControl::~TControl() {
     Hints().Remove(this);
     SetParent(nullptr);
-    delete font_;
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -620,11 +619,9 @@ void TWinControl::RouteMouseToGraphic(TMessage& m) {
 }
 
 void TWinControl::OwnPaint(TMessage& m) {
-    PAINTSTRUCT ps;
-    HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(handle_, &ps);
-    if (!m.WParam && ps.fErase) SendMessageW(handle_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const TPaintDC dc(handle_, m.WParam);
+    if (dc.Begun() && dc.Info().fErase) SendMessageW(handle_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Handle()), 0);
     PaintControls(dc);
-    if (!m.WParam) EndPaint(handle_, &ps);
     m.Result = 0;
 }
 
@@ -633,11 +630,10 @@ void TWinControl::PaintControls(HDC dc) {
         if (!dynamic_cast<TGraphicControl*>(c) || !c->Visible()) continue;
         RECT r = c->BoundsRect();
         if (!RectVisible(dc, &r)) continue;
-        int saved = SaveDC(dc);
+        const TSaveDC saved(dc);
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
         SetViewportOrgEx(dc, r.left, r.top, nullptr);
         c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc));
-        RestoreDC(dc, saved);
     }
 }
 
@@ -775,9 +771,9 @@ const TClassInfo& TGraphicControl::StaticClassInfo() {
     return info;
 }
 
-TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), canvas_(new TCanvas) {}
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), canvas_(std::make_unique<TCanvas>()) {}
 
-TGraphicControl::~TGraphicControl() { delete canvas_; }
+TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::WndProc(TMessage& m) {
     if (m.Msg == WM_PAINT && m.WParam) {

@@ -237,15 +237,14 @@ TDBGrid::TDBGrid(TComponent* owner)
     width_ = 320, height_ = 120;
     SetTabStop(true);
     SetColor(clWindow);
-    editor_ = new Editor(this);
+    editor_ = std::make_unique<Editor>(this);
     editor_->SetParent(this);
     MeasureFont();
 }
 
 TDBGrid::~TDBGrid() {
     Destroying();
-    delete editor_;
-    editor_ = nullptr;
+    editor_.reset();
     link_->SetDataSource(nullptr);
     columns_.reset();
 }
@@ -617,14 +616,12 @@ void TDBGrid::WndProc(TMessage& m) {
         m.Result = 1;
         return;
     case WM_PAINT: {
-        PAINTSTRUCT ps{};
-        HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(HandleOrNull(), &ps);
-        const RECT area = m.WParam ? ClientRect() : ps.rcPaint;
+        const TPaintDC dc(HandleOrNull(), m.WParam);
+        const RECT area = dc.Begun() ? dc.Info().rcPaint : ClientRect();
         if (area.right > area.left && area.bottom > area.top) {
             TMemoryDC buffer(dc, area);
             Paint(buffer, area);
         }
-        if (!m.WParam) EndPaint(HandleOrNull(), &ps);
         return;
     }
     case WM_SIZE:
@@ -838,7 +835,7 @@ void TDBGrid::SetEditorMode(bool value) {
     else HideEditor();
 }
 
-TCustomEdit* TDBGrid::InplaceEditor() const { return editor_; }
+TCustomEdit* TDBGrid::InplaceEditor() const { return editor_.get(); }
 
 bool TDBGrid::CanEditSelected() const {
     if (!(options_ & (1u << dgEditing)) || readOnly_ || !link_->Active()) return false;

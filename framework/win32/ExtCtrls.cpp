@@ -77,12 +77,10 @@ void TPanel::WndProc(TMessage& m) {
         m.Result = 1;
         return;
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(HandleOrNull(), &ps);
+        const TPaintDC dc(HandleOrNull(), m.WParam);
         Paint(dc);
         PaintControls(dc);
         PaintOverControls(dc);
-        if (!m.WParam) EndPaint(HandleOrNull(), &ps);
         return;
     }
     case WM_SIZE:
@@ -137,12 +135,12 @@ const TClassInfo& TImage::StaticClassInfo() {
     return info;
 }
 
-TImage::TImage(TComponent* owner) : TGraphicControl(owner), picture_(new TPicture) {
+TImage::TImage(TComponent* owner) : TGraphicControl(owner), picture_(std::make_unique<TPicture>()) {
     width_ = 105, height_ = 105;
     picture_->OnChange = [this](TObject*) { PictureChanged(); };
 }
 
-TImage::~TImage() { delete picture_; }
+TImage::~TImage() = default;
 
 void TImage::SetAutoSize(bool value) {
     autoSize_ = value;

@@ -25,9 +25,9 @@ const TEnumInfo PositionInfo{"TPosition",
                               "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
 const TEnumInfo FormStyleInfo{"TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}};
 
-// Both live as long as the process.
-TApplication* Application = new TApplication(nullptr);
-TScreen* Screen = new TScreen(nullptr);
+// Set while a TApplicationScope owns the objects.
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
 
 void HandleExceptionFromWindow() { Application->HandleException(nullptr); }
 
@@ -403,9 +403,8 @@ void TCustomForm::WndProc(TMessage& m) {
     case WM_ERASEBKGND: {
         RECT r;
         GetClientRect(HandleOrNull(), &r);
-        HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
+        const TGdiBrush brush(CreateSolidBrush(ColorToRGB(Color())));
         FillRect(reinterpret_cast<HDC>(m.WParam), &r, brush);
-        DeleteObject(brush);
         m.Result = 1;
         return;
     }
@@ -424,23 +423,18 @@ const TClassInfo& TScreen::StaticClassInfo() {
     return info;
 }
 
-TScreen::TScreen(TComponent* owner)
-    : TComponent(owner), hintFont_(new TFont), menuFont_(new TFont), iconFont_(new TFont) {
+TScreen::TScreen(TComponent* owner) : TComponent(owner) {
     NONCLIENTMETRICSW metrics{sizeof metrics};
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        hintFont_->SetHandle(CreateFontIndirectW(&metrics.lfStatusFont));
-        menuFont_->SetHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+        hintFont_->SetHandle(TGdiFont(CreateFontIndirectW(&metrics.lfStatusFont)));
+        menuFont_->SetHandle(TGdiFont(CreateFontIndirectW(&metrics.lfMenuFont)));
     }
     LOGFONTW icon{};
     if (SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof icon, &icon, 0))
-        iconFont_->SetHandle(CreateFontIndirectW(&icon));
+        iconFont_->SetHandle(TGdiFont(CreateFontIndirectW(&icon)));
 }
 
-TScreen::~TScreen() {
-    delete hintFont_;
-    delete menuFont_;
-    delete iconFont_;
-}
+TScreen::~TScreen() = default;
 
 TCustomForm* TScreen::FormToActivate(const TCustomForm* leaving) const {
     const auto usable = [leaving](TCustomForm* form) {
@@ -474,6 +468,13 @@ const TClassInfo& TApplication::StaticClassInfo() {
 }
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+
+// The forms go first, each with its own window: the hidden window owns
+// theirs and would otherwise take them down under the forms.
+TApplication::~TApplication() {
+    Finalize();
+    if (handle_) DestroyWindow(handle_);
+}
 
 namespace {
 
