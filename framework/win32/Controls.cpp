@@ -2,9 +2,11 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FormReader.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
+#include "framework/win32/EntryGuard.h"
 #include "framework/win32/Hints.h"
 #include "framework/win32/Menus.h"
 
@@ -13,9 +15,6 @@
 #include <algorithm>
 
 namespace vx {
-
-// Defined with the application: shows the exception in flight and goes on.
-void HandleExceptionFromWindow();
 
 const TEnumInfo AlignInfo{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
 const TEnumInfo AnchorInfo{"TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"}};
@@ -450,13 +449,8 @@ void TWinControl::Loaded() {
 void TWinControl::Realign() {
     if (aligning_ || InState(csLoading) || !handle_) return;
     aligning_ = true;
-    try {
-        AlignChildren();
-    } catch (...) {
-        aligning_ = false;
-        throw;
-    }
-    aligning_ = false;
+    const auto done = ScopeExit([this] { aligning_ = false; });
+    AlignChildren();
 }
 
 // Aligned children take the edges in order (top, bottom, left, right) and
@@ -746,11 +740,7 @@ LRESULT CALLBACK VxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     if (!control) return DefWindowProcW(hwnd, msg, wParam, lParam);
     TMessage m{msg, wParam, lParam, 0};
-    try {
-        control->WindowProc(m);
-    } catch (...) {
-        HandleExceptionFromWindow();
-    }
+    GuardedCall([&] { control->WindowProc(m); });
     if (msg == WM_NCDESTROY) {
         RemovePropW(hwnd, kControlProp);
         control->handle_ = nullptr;
@@ -777,14 +767,10 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::WndProc(TMessage& m) {
     if (m.Msg == WM_PAINT && m.WParam) {
+        // The DC is the parent's, valid only while this message lasts.
         canvas_->SetHandle(reinterpret_cast<HDC>(m.WParam));
-        try {
-            Paint();
-        } catch (...) {
-            canvas_->SetHandle(nullptr);
-            throw;
-        }
-        canvas_->SetHandle(nullptr);
+        const auto letGo = ScopeExit([this] { canvas_->SetHandle(nullptr); });
+        Paint();
         return;
     }
     if (m.Msg == WM_LBUTTONUP) {

@@ -2,6 +2,7 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FrameworkTexts.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
 #include "framework/win32/DBGrids.h"
@@ -40,15 +41,12 @@ void TFieldEditBinding::AdjustDialogCode(TMessage& m) const {
 
 void TFieldEditBinding::ShowField() {
     TField* field = link_.Field();
-    showing_ = true;
-    try {
+    {
+        showing_ = true;
+        const auto done = ScopeExit([this] { showing_ = false; });
         edit_->SetTextValue(field ? field->Text() : String());
         ApplyLengthLimit();
-    } catch (...) {
-        showing_ = false;
-        throw;
     }
-    showing_ = false;
     edit_->SetModified(false);
 }
 

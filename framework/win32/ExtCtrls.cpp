@@ -2,13 +2,12 @@
 
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
+#include "framework/win32/EntryGuard.h"
 #include "framework/win32/GdiObjects.h"
 
 #include <map>
 
 namespace vx {
-
-void HandleExceptionFromWindow();
 
 const TEnumInfo PanelBevelInfo{"TPanelBevel", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}};
 const TEnumInfo BevelShapeInfo{"TBevelShape",
@@ -182,13 +181,10 @@ std::map<UINT_PTR, TTimer*>& Timers() {
 }
 
 void CALLBACK TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
-    auto it = Timers().find(id);
-    if (it == Timers().end()) return;
-    try {
-        if (it->second->OnTimer) it->second->OnTimer(it->second);
-    } catch (...) {
-        HandleExceptionFromWindow();
-    }
+    GuardedCall([id] {
+        auto it = Timers().find(id);
+        if (it != Timers().end() && it->second->OnTimer) it->second->OnTimer(it->second);
+    });
 }
 }  // namespace
 

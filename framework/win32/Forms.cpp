@@ -2,11 +2,13 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FormReader.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Buttons.h"
 #include "framework/win32/ComCtrls.h"
 #include "framework/win32/DBCtrls.h"
 #include "framework/win32/Dialogs.h"
+#include "framework/win32/EntryGuard.h"
 #include "framework/win32/ExtCtrls.h"
 #include "framework/win32/Menus.h"
 #include "framework/win32/StdCtrls.h"
@@ -28,8 +30,6 @@ const TEnumInfo FormStyleInfo{"TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIFor
 // Set while a TApplicationScope owns the objects.
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
-
-void HandleExceptionFromWindow() { Application->HandleException(nullptr); }
 
 bool ReadFormResource(TComponent* root, const String& name) {
     HMODULE module = GetModuleHandleW(nullptr);
@@ -280,13 +280,13 @@ TModalResult TCustomForm::ShowModal() {
         }
     modal_ = true;
     modalResult_ = mrNone;
-    auto restore = [&] {
-        modal_ = false;
-        for (HWND h : disabled)
-            if (IsWindow(h)) EnableWindow(h, TRUE);
-        Hide();
-    };
-    try {
+    {
+        const auto restore = ScopeExit([&] {
+            modal_ = false;
+            for (HWND h : disabled)
+                if (IsWindow(h)) EnableWindow(h, TRUE);
+            Hide();
+        });
         Show();
         while (modalResult_ == mrNone && !Application->Terminated()) {
             Application->HandleMessage();
@@ -297,11 +297,7 @@ TModalResult TCustomForm::ShowModal() {
                 if (action == caNone) modalResult_ = mrNone;
             }
         }
-    } catch (...) {
-        restore();
-        throw;
     }
-    restore();
     return modalResult_;
 }
 
@@ -509,13 +505,11 @@ bool ApplicationMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESU
 }
 
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    try {
-        LRESULT result = 0;
-        if (ApplicationMessage(hwnd, msg, wParam, lParam, result)) return result;
-    } catch (...) {
-        HandleExceptionFromWindow();
-        if (msg == WM_CLOSE || msg == WM_ENDSESSION) return 0;
-    }
+    // A close that failed is still no close of the hidden window.
+    const bool failedIsHandled = msg == WM_CLOSE || msg == WM_ENDSESSION;
+    LRESULT result = 0;
+    if (GuardedCall(failedIsHandled, [&] { return ApplicationMessage(hwnd, msg, wParam, lParam, result); }))
+        return result;
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 

@@ -8,6 +8,7 @@
 //                        read the description, OnCreate, show when visible
 #pragma once
 
+#include "framework/portable/ScopeGuard.h"
 #include "framework/win32/Controls.h"
 
 #include <vector>
@@ -216,17 +217,17 @@ class TApplication : public TComponent {
     // main form from the moment it exists (its creation handlers may close it).
     template <class F>
     void CreateForm(F*& reference) {
-        F* form = new F(this);
-        reference = form;
-        if (!mainForm_) mainForm_ = form;
-        try {
+        auto form = std::make_unique<F>(this);
+        reference = form.get();
+        if (!mainForm_) mainForm_ = form.get();
+        {
+            const auto forget = ScopeFail([&] {
+                if (mainForm_ == form.get()) mainForm_ = nullptr;
+                reference = nullptr;
+            });
             form->InitializeForm();
-        } catch (...) {
-            if (mainForm_ == form) mainForm_ = nullptr;
-            reference = nullptr;
-            delete form;
-            throw;
         }
+        form.release();  // owned by this application from here on
     }
 
 private:
