@@ -50,7 +50,6 @@ TField* TEasyFind::FindSearchField() const {
 }
 
 void TEasyFind::Find() {
-    SetSearchWildcards(multiCharPattern_, singleCharPattern_);
     TField* field = FindSearchField();
     if (!field) {
         continueFromNext_ = false;
@@ -60,7 +59,8 @@ void TEasyFind::Find() {
     // here; otherwise a key with national letters could never be continued.
     lastKey_ = UpperCase(searchKey_);
     lastField_ = UpperCase(searchField_);
-    const TKeyMatcher matcher(searchKey_, caseSensitive_, allowWildcards_);
+    const TKeyMatcher matcher(searchKey_, caseSensitive_, allowWildcards_,
+                              TWildcards(multiCharPattern_, singleCharPattern_));
 
     TDataSet& dataSet = *field->DataSet();
     // The bound controls stay switched off for the whole scan, so the grid does

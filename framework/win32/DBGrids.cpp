@@ -20,10 +20,6 @@ constexpr int kDefaultWidth = 64;  // a column without a field
 constexpr int kTextMargin = 2;
 constexpr TColor kLineColor = clSilver;
 
-TShiftState KeyboardShift() {
-    return (GetKeyState(VK_SHIFT) < 0 ? TShiftState(ssShift) : 0) | (GetKeyState(VK_CONTROL) < 0 ? TShiftState(ssCtrl) : 0);
-}
-
 bool IsEditing(const TDataSet* dataSet) {
     return dataSet && (dataSet->State() == dsEdit || dataSet->State() == dsInsert);
 }
@@ -188,7 +184,7 @@ protected:
         case WM_KEYDOWN:
             if (m.WParam == VK_ESCAPE && binding_.Message(m)) return;  // the text typed goes back first
             if (IsGridKey(WORD(m.WParam))) {
-                grid_->KeyDown(WORD(m.WParam), KeyboardShift());
+                grid_->KeyDown(WORD(m.WParam), KeyboardShiftState());
                 return;
             }
             break;
@@ -633,7 +629,7 @@ void TDBGrid::WndProc(TMessage& m) {
         Invalidate();
         return;
     case WM_KEYDOWN: {
-        if (KeyDown(WORD(m.WParam), KeyboardShift())) return;
+        if (KeyDown(WORD(m.WParam), KeyboardShiftState())) return;
         break;
     }
     case WM_CHAR:
