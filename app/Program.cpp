@@ -8,6 +8,7 @@
 #include "app/Unit3.h"
 #include "components/ComponentClasses.h"
 #include "framework/portable/TypeInfo.h"
+#include "framework/win32/ApplicationScope.h"
 #include "framework/win32/Dialogs.h"
 #include "localization/win32/LocalizationWin32.h"
 #include "skin/SkinComponent.h"
@@ -27,6 +28,8 @@ void RegisterProgramClasses() {
 }
 
 int RunProgram() {
+    // The application and the screen live for the run; their end frees every form.
+    TApplicationScope framework;
     Application->Initialize();
     RegisterProgramClasses();
     // A second copy would decipher files that are plain already; it runs

@@ -2,6 +2,7 @@
 
 #include "framework/portable/SysUtils.h"
 #include "framework/win32/Forms.h"
+#include "framework/win32/GdiObjects.h"
 
 namespace vx {
 
@@ -19,9 +20,8 @@ bool ScreenFontInstalled(const char* name) {
     wanted.lfCharSet = DEFAULT_CHARSET;
     lstrcpynA(wanted.lfFaceName, name, LF_FACESIZE);
     bool found = false;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExA(dc, &wanted, NoteFont, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, dc);
+    const TWindowDC screen(nullptr);
+    EnumFontFamiliesExA(screen, &wanted, NoteFont, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -44,11 +44,11 @@ void AdoptSystemFont(TCustomForm* form) {
 }
 
 void AdoptIconTitleFont(TFont* font) {
+    // The font takes what it is given, so the stock font is handed over as a copy of its own.
     LOGFONTA iconFont{};
-    if (SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof iconFont, &iconFont, 0))
-        font->SetHandle(CreateFontIndirectA(&iconFont));
-    else
-        font->SetHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    if (!SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof iconFont, &iconFont, 0))
+        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof iconFont, &iconFont);
+    font->SetHandle(TGdiFont(CreateFontIndirectA(&iconFont)));
 }
 
 void HideApplicationButton() {

@@ -39,19 +39,16 @@ TAboutBox::TAboutBox(TComponent* owner)
     : TComponent(owner),
       caption_(DefaultAboutCaption()),
       copyright_(DefaultCopyright()),
-      picture_(new TPicture),
+      picture_(std::make_unique<TPicture>()),
       url_(DefaultAboutUrl()),
       warning_(DefaultWarning()) {}
 
-TAboutBox::~TAboutBox() {
-    Destroying();
-    delete picture_;
-}
+TAboutBox::~TAboutBox() { Destroying(); }
 
 void TAboutBox::SetPicture(TPicture* value) { picture_->Assign(value); }
 
 void TAboutBox::Execute() {
-    std::unique_ptr<TAboutWnd> window(new TAboutWnd(this));
+    const auto window = std::make_unique<TAboutWnd>(this);
     window->ShowModal();
 }
 

@@ -10,6 +10,8 @@
 
 #include "framework/portable/Component.h"
 
+#include <memory>
+
 namespace vx {
 
 class TPicture;
@@ -34,7 +36,7 @@ class TAboutBox : public TComponent {
     const String& Copyright() const { return copyright_; }
     void SetCopyright(const String& value) { copyright_ = value; }
     // Shown at the window's left edge; an empty picture leaves it out.
-    TPicture* Picture() const { return picture_; }
+    TPicture* Picture() const { return picture_.get(); }
     // Copies value.
     void SetPicture(TPicture* value);
     const String& Url() const { return url_; }
@@ -49,7 +51,7 @@ private:
     String appName_;
     String caption_;
     String copyright_;
-    TPicture* picture_;
+    std::unique_ptr<TPicture> picture_;
     String url_;
     String warning_;
 };

@@ -3,6 +3,7 @@
 #include "components/AboutBox.h"
 #include "components/ShellOpen.h"
 #include "framework/portable/AnsiText.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Dialogs.h"
@@ -44,15 +45,6 @@ void FitToCaption(TButton& button) {
     if (needed > button.Width())
         button.SetBounds(button.Left() + button.Width() - needed, button.Top(), needed, button.Height());
 }
-
-// Puts the screen's cursor back to the controls' own when it goes.
-class TScreenCursor {
-public:
-    explicit TScreenCursor(TCursor cursor) { Screen->SetCursor(cursor); }
-    ~TScreenCursor() { Screen->SetCursor(crDefault); }
-    TScreenCursor(const TScreenCursor&) = delete;
-    TScreenCursor& operator=(const TScreenCursor&) = delete;
-};
 
 }  // namespace
 
@@ -148,7 +140,8 @@ void TAboutWnd::btnSysInfoClick(TObject*) {
 
 // Nothing is reported when the address cannot be opened.
 void TAboutWnd::lblUrlClick(TObject*) {
-    TScreenCursor hourglass(crHourGlass);
+    Screen->SetCursor(crHourGlass);
+    const auto controlsCursors = ScopeExit([] { Screen->SetCursor(crDefault); });
     ShellOpen(lblUrl()->Hint(), SW_SHOWMAXIMIZED);
 }
 

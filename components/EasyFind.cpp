@@ -4,27 +4,11 @@
 #include "components/WildcardMatch.h"
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FrameworkTexts.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 
 namespace vx {
-
-namespace {
-
-// The bound controls stay switched off for the whole scan, so the grid does
-// not repaint for every record passed, and come back even when a move fails.
-class TControlsOff {
-public:
-    explicit TControlsOff(TDataSet& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
-    ~TControlsOff() { dataSet_.EnableControls(); }
-    TControlsOff(const TControlsOff&) = delete;
-    TControlsOff& operator=(const TControlsOff&) = delete;
-
-private:
-    TDataSet& dataSet_;
-};
-
-}  // namespace
 
 const TClassInfo& TEasyFind::StaticClassInfo() {
     static const TClassInfo info =
@@ -66,7 +50,6 @@ TField* TEasyFind::FindSearchField() const {
 }
 
 void TEasyFind::Find() {
-    SetSearchWildcards(multiCharPattern_, singleCharPattern_);
     TField* field = FindSearchField();
     if (!field) {
         continueFromNext_ = false;
@@ -76,10 +59,14 @@ void TEasyFind::Find() {
     // here; otherwise a key with national letters could never be continued.
     lastKey_ = UpperCase(searchKey_);
     lastField_ = UpperCase(searchField_);
-    const TKeyMatcher matcher(searchKey_, caseSensitive_, allowWildcards_);
+    const TKeyMatcher matcher(searchKey_, caseSensitive_, allowWildcards_,
+                              TWildcards(multiCharPattern_, singleCharPattern_));
 
     TDataSet& dataSet = *field->DataSet();
-    TControlsOff controlsOff(dataSet);
+    // The bound controls stay switched off for the whole scan, so the grid does
+    // not repaint for every record passed, and come back even when a move fails.
+    dataSet.DisableControls();
+    const auto controlsOn = ScopeExit([&dataSet] { dataSet.EnableControls(); });
     TBusyCursor busy;
     TBookmark start = dataSet.GetBookmark();
     if (!Scan(dataSet, *field, matcher)) {
@@ -109,13 +96,8 @@ void TEasyFind::FindNext() {
     if (searchKey_.empty() || UpperCase(searchKey_) != lastKey_ || UpperCase(searchField_) != lastField_)
         throw EDBSearchError(FrameworkText(TFrameworkText::NoSearchToContinue));
     continueFromNext_ = true;
-    try {
-        Find();
-    } catch (...) {
-        continueFromNext_ = false;
-        throw;
-    }
-    continueFromNext_ = false;
+    const auto done = ScopeExit([this] { continueFromNext_ = false; });
+    Find();
 }
 
 void RegisterEasyFind() { RegisterClassInfo(TEasyFind::StaticClassInfo()); }

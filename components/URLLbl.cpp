@@ -23,7 +23,7 @@ const TClassInfo& TURLLabel::StaticClassInfo() {
     return info;
 }
 
-TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner), linkFont_(new TFont), passiveFont_(new TFont) {
+TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner) {
     SetCursor(crHandPoint);
     linkFont_->Assign(Font());
     linkFont_->SetColor(clBlue);
@@ -38,10 +38,7 @@ TURLLabel::TURLLabel(TComponent* owner) : TLabel(owner), linkFont_(new TFont), p
     SetURLAsHint(true);
 }
 
-TURLLabel::~TURLLabel() {
-    delete linkFont_;
-    delete passiveFont_;
-}
+TURLLabel::~TURLLabel() = default;
 
 String TURLLabel::Hint() const {
     // Reading detaches the hint from the address, as the label has always
@@ -71,7 +68,7 @@ void TURLLabel::SetLabelType(TLabelType value) {
     UpdateFont();
 }
 
-void TURLLabel::UpdateFont() { Font()->Assign(labelType_ == TLabelType::Active ? linkFont_ : passiveFont_); }
+void TURLLabel::UpdateFont() { Font()->Assign(labelType_ == TLabelType::Active ? LinkFont() : PassiveFont()); }
 
 // The main window gives the label a fixed room, right-aligned, and a
 // homepage can be any length: the system's static control shortens the line
@@ -85,13 +82,13 @@ void TURLLabel::CreateParams(TCreateParams& params) {
 
 void TURLLabel::Loaded() {
     TLabel::Loaded();
-    if (!InState(csDesigning) && labelType_ == TLabelType::Auto) Font()->Assign(passiveFont_);
+    if (!InState(csDesigning) && labelType_ == TLabelType::Auto) Font()->Assign(PassiveFont());
 }
 
 void TURLLabel::WndProc(TMessage& m) {
     if (labelType_ == TLabelType::Auto) {
-        if (m.Msg == CM_MOUSEENTER) Font()->Assign(linkFont_);
-        else if (m.Msg == CM_MOUSELEAVE) Font()->Assign(passiveFont_);
+        if (m.Msg == CM_MOUSEENTER) Font()->Assign(LinkFont());
+        else if (m.Msg == CM_MOUSELEAVE) Font()->Assign(PassiveFont());
     }
     TLabel::WndProc(m);
 }

@@ -22,10 +22,10 @@ class TURLLabel : public TLabel, public TURLLink {
     // Reading the hint through the label switches URLAsHint off, so a hint
     // read once stays what it was; TControl::Hint reads without the switch.
     String Hint() const;
-    TFont* LinkFont() const { return linkFont_; }
+    TFont* LinkFont() const { return linkFont_.get(); }
     // Both copy value; the label shows the new font at its next font change.
     void SetLinkFont(TFont* value);
-    TFont* PassiveFont() const { return passiveFont_; }
+    TFont* PassiveFont() const { return passiveFont_.get(); }
     void SetPassiveFont(TFont* value);
     // Assigning the caption locks it: later addresses no longer change it.
     void SetCaption(const String& value);
@@ -48,8 +48,8 @@ protected:
 private:
     void UpdateFont();
 
-    TFont* linkFont_;
-    TFont* passiveFont_;
+    std::unique_ptr<TFont> linkFont_ = std::make_unique<TFont>();
+    std::unique_ptr<TFont> passiveFont_ = std::make_unique<TFont>();
     TLabelType labelType_ = TLabelType::Auto;
 };
 

@@ -8,11 +8,6 @@ namespace vx {
 
 namespace {
 
-TWildcards& Shared() {
-    static TWildcards wildcards;
-    return wildcards;
-}
-
 // A pattern over a text, both already in the case they are compared in.
 // Matching runs left to right and never goes back: after a multi-character
 // wildcard the literal that follows is taken at its first occurrence.
@@ -71,18 +66,14 @@ private:
 
 }  // namespace
 
-const TWildcards& SearchWildcards() { return Shared(); }
+TWildcards::TWildcards(std::string_view multi, char single)
+    : Multi(multi.substr(0, kMaxMultiWildcard)), Single(single) {}
 
-void SetSearchWildcards(std::string_view multi, char single) {
-    Shared().Multi = String(multi.substr(0, kMaxMultiWildcard));
-    Shared().Single = single;
-}
-
-TKeyMatcher::TKeyMatcher(std::string_view key, bool caseSensitive, bool allowWildcards)
+TKeyMatcher::TKeyMatcher(std::string_view key, bool caseSensitive, bool allowWildcards, const TWildcards& wildcards)
     : key_(caseSensitive ? String(key) : AnsiUpperCase(key)),
       caseSensitive_(caseSensitive),
       allowWildcards_(allowWildcards),
-      wildcards_(SearchWildcards()) {}
+      wildcards_(wildcards) {}
 
 bool TKeyMatcher::Matches(std::string_view text) const {
     if (!allowWildcards_) return Contains(text);
@@ -99,8 +90,9 @@ bool TKeyMatcher::Contains(std::string_view text) const {
                        [](char t, char k) { return AnsiUpperChar(t) == k; }) != text.end();
 }
 
-bool WildcardMatch(std::string_view text, std::string_view key, bool caseSensitive, bool allowWildcards) {
-    return TKeyMatcher(key, caseSensitive, allowWildcards).Matches(text);
+bool WildcardMatch(std::string_view text, std::string_view key, bool caseSensitive, bool allowWildcards,
+                   const TWildcards& wildcards) {
+    return TKeyMatcher(key, caseSensitive, allowWildcards, wildcards).Matches(text);
 }
 
 }  // namespace vx

@@ -1,9 +1,7 @@
 // The matcher of the incremental search: does a text contain a key, or
 // match it as a pattern with two wildcards.
 //
-//   TWildcards          the two wildcard settings
-//   SearchWildcards     the settings every match uses, shared by all searches
-//   SetSearchWildcards  replaces them (each search does so from its properties)
+//   TWildcards          the two wildcard settings of a search
 //   TKeyMatcher         a key prepared once and matched against many texts
 //   WildcardMatch       one text against one key
 //
@@ -21,18 +19,19 @@ namespace vx {
 constexpr std::size_t kMaxMultiWildcard = 4;
 
 struct TWildcards {
+    TWildcards() = default;
+    // Keeps the first kMaxMultiWildcard characters of multi.
+    TWildcards(std::string_view multi, char single);
+
     String Multi = "%";  // any run of characters, also none; "" means no such wildcard
     char Single = '_';   // exactly one character; '\0' means no such wildcard
 };
 
-const TWildcards& SearchWildcards();
-void SetSearchWildcards(std::string_view multi, char single);
-
 class TKeyMatcher {
 public:
-    // Takes the wildcards in force now. Without case sensitivity the key and
-    // every text are compared in upper case (national letters too).
-    TKeyMatcher(std::string_view key, bool caseSensitive, bool allowWildcards);
+    // Without case sensitivity the key and every text are compared in upper
+    // case (national letters too). The wildcards count only with allowWildcards.
+    TKeyMatcher(std::string_view key, bool caseSensitive, bool allowWildcards, const TWildcards& wildcards = {});
 
     // Without wildcards: the key occurs anywhere in text (an empty key never
     // does). With wildcards: the key is a pattern for the whole text.
@@ -47,6 +46,7 @@ private:
     TWildcards wildcards_;
 };
 
-bool WildcardMatch(std::string_view text, std::string_view key, bool caseSensitive, bool allowWildcards);
+bool WildcardMatch(std::string_view text, std::string_view key, bool caseSensitive, bool allowWildcards,
+                   const TWildcards& wildcards = {});
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #include "framework/portable/Collection.h"
 
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 
@@ -72,15 +73,9 @@ TCollectionItem* TCollection::Add() {
 
 TCollectionItem* TCollection::Insert(int index) {
     BeginUpdate();
-    TCollectionItem* item = nullptr;
-    try {
-        item = Add();
-        item->SetIndex(index);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = ScopeExit([this] { EndUpdate(); });
+    TCollectionItem* item = Add();
+    item->SetIndex(index);
     return item;
 }
 
@@ -119,14 +114,9 @@ void TCollection::Assign(const TPersistent* source) {
         return;
     }
     BeginUpdate();
-    try {
-        while (!items_.empty()) delete items_.back();
-        for (TCollectionItem* item : other->items_) Add()->Assign(item);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = ScopeExit([this] { EndUpdate(); });
+    while (!items_.empty()) delete items_.back();
+    for (TCollectionItem* item : other->items_) Add()->Assign(item);
 }
 
 void TCollection::InsertItem(TCollectionItem* item) {

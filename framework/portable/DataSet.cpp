@@ -1,6 +1,7 @@
 #include "DataSet.h"
 
 #include "AnsiText.h"
+#include "ScopeGuard.h"
 #include "SysUtils.h"
 #include "TypeInfo.h"
 
@@ -160,11 +161,9 @@ void TDataSet::Loaded() {
 void TDataSet::OpenNow() {
     Fire(BeforeOpen);
     fields_.clear();
-    try {
+    {
+        const auto dropFields = ScopeFail([this] { fields_.clear(); });
         InternalOpen();
-    } catch (...) {
-        fields_.clear();
-        throw;
     }
     state_ = dsBrowse;
     current_ = 0;

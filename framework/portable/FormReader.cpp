@@ -2,6 +2,7 @@
 
 #include "framework/portable/Collection.h"
 #include "framework/portable/FormParser.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/Streams.h"
 #include "framework/portable/StringList.h"
 #include "framework/portable/SysUtils.h"
@@ -45,15 +46,14 @@ public:
         if (!SameText(tree.ClassName, root_->ClassName()))
             Fail(tree.Line, Format("the description is of class %s, not %s", tree.ClassName, root_->ClassName()));
         Begin(root_);
-        try {
+        {
+            const auto endReading = ScopeExit([this] {
+                for (TComponent* c : loaded_) c->EndReading();
+            });
             if (!tree.Name.empty() && tree.Name != root_->Name()) root_->SetName(tree.Name);
             ApplyBody(root_, tree);
             ResolveReferences();
-        } catch (...) {
-            for (TComponent* c : loaded_) c->EndReading();
-            throw;
         }
-        for (TComponent* c : loaded_) c->EndReading();
         for (TComponent* c : loaded_) c->Loaded();
     }
 
@@ -223,32 +223,22 @@ private:
     void AssignStrings(TStrings& strings, const TFormValue& v) {
         if (v.Type != TFormValue::Kind::List) Fail(v.Line, "a list of strings expected");
         strings.BeginUpdate();
-        try {
-            strings.Clear();
-            for (const TFormValue& line : v.List) {
-                if (line.Type != TFormValue::Kind::String) Fail(line.Line, "a string expected in the list");
-                strings.Add(line.Text);
-            }
-        } catch (...) {
-            strings.EndUpdate();
-            throw;
+        const auto endUpdate = ScopeExit([&strings] { strings.EndUpdate(); });
+        strings.Clear();
+        for (const TFormValue& line : v.List) {
+            if (line.Type != TFormValue::Kind::String) Fail(line.Line, "a string expected in the list");
+            strings.Add(line.Text);
         }
-        strings.EndUpdate();
     }
 
     void AssignCollection(TCollection& collection, const TFormValue& v) {
         collection.BeginUpdate();
-        try {
-            collection.Clear();
-            for (const TFormItem& item : v.Items) {
-                TCollectionItem* target = collection.Add();
-                for (const TFormProperty& p : item.Props) ApplyProperty(target, p);
-            }
-        } catch (...) {
-            collection.EndUpdate();
-            throw;
+        const auto endUpdate = ScopeExit([&collection] { collection.EndUpdate(); });
+        collection.Clear();
+        for (const TFormItem& item : v.Items) {
+            TCollectionItem* target = collection.Add();
+            for (const TFormProperty& p : item.Props) ApplyProperty(target, p);
         }
-        collection.EndUpdate();
     }
 
     void BindEvent(TObject* obj, const TPropInfo* pi, const TFormValue& v) {

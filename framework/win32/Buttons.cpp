@@ -29,12 +29,12 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
     return info;
 }
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), glyph_(new TBitmap) {
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), glyph_(std::make_unique<TBitmap>()) {
     width_ = 23, height_ = 22;
     glyph_->OnChange = [this](TObject*) { Invalidate(); };
 }
 
-TSpeedButton::~TSpeedButton() { delete glyph_; }
+TSpeedButton::~TSpeedButton() = default;
 
 TButtonState TSpeedButton::State() const {
     if (!Enabled()) return bsDisabled;

@@ -21,7 +21,7 @@ class TSpeedButton : public TGraphicControl {
     bool Flat() const { return flat_; }
     void SetFlat(bool value) { flat_ = value, Invalidate(); }
     // A strip of NumGlyphs images: up, disabled, down, down-and-exclusive.
-    TBitmap* Glyph() const { return glyph_; }
+    TBitmap* Glyph() const { return glyph_.get(); }
     void SetGlyph(TBitmap* value) { glyph_->Assign(value); }
     int NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(int value) { numGlyphs_ = value < 1 ? 1 : value > 4 ? 4 : value, Invalidate(); }
@@ -50,7 +50,7 @@ protected:
 
 private:
     void DrawGlyphAndCaption(const RECT& client, bool pressed);
-    TBitmap* glyph_;
+    std::unique_ptr<TBitmap> glyph_;
     bool flat_ = false;
     int numGlyphs_ = 1;
     TButtonLayout layout_ = blGlyphLeft;

@@ -2,9 +2,11 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FormReader.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
+#include "framework/win32/EntryGuard.h"
 #include "framework/win32/Hints.h"
 #include "framework/win32/Menus.h"
 
@@ -13,9 +15,6 @@
 #include <algorithm>
 
 namespace vx {
-
-// Defined with the application: shows the exception in flight and goes on.
-void HandleExceptionFromWindow();
 
 const TEnumInfo AlignInfo{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
 const TEnumInfo AnchorInfo{"TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"}};
@@ -100,7 +99,7 @@ const TClassInfo& TControl::StaticClassInfo() {
     return info;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(new TFont) {
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
     WindowProc = [this](TMessage& m) { WndProc(m); };
     font_->OnChange = [this](TObject*) {
         parentFont_ = false;
@@ -111,7 +110,6 @@ TControl::TControl(TComponent* owner) : TComponent(owner), font_(new TFont) {
 TControl::~TControl() {
     Hints().Remove(this);
     SetParent(nullptr);
-    delete font_;
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -451,13 +449,8 @@ void TWinControl::Loaded() {
 void TWinControl::Realign() {
     if (aligning_ || InState(csLoading) || !handle_) return;
     aligning_ = true;
-    try {
-        AlignChildren();
-    } catch (...) {
-        aligning_ = false;
-        throw;
-    }
-    aligning_ = false;
+    const auto done = ScopeExit([this] { aligning_ = false; });
+    AlignChildren();
 }
 
 // Aligned children take the edges in order (top, bottom, left, right) and
@@ -620,11 +613,9 @@ void TWinControl::RouteMouseToGraphic(TMessage& m) {
 }
 
 void TWinControl::OwnPaint(TMessage& m) {
-    PAINTSTRUCT ps;
-    HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(handle_, &ps);
-    if (!m.WParam && ps.fErase) SendMessageW(handle_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const TPaintDC dc(handle_, m.WParam);
+    if (dc.Begun() && dc.Info().fErase) SendMessageW(handle_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Handle()), 0);
     PaintControls(dc);
-    if (!m.WParam) EndPaint(handle_, &ps);
     m.Result = 0;
 }
 
@@ -633,11 +624,10 @@ void TWinControl::PaintControls(HDC dc) {
         if (!dynamic_cast<TGraphicControl*>(c) || !c->Visible()) continue;
         RECT r = c->BoundsRect();
         if (!RectVisible(dc, &r)) continue;
-        int saved = SaveDC(dc);
+        const TSaveDC saved(dc);
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
         SetViewportOrgEx(dc, r.left, r.top, nullptr);
         c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc));
-        RestoreDC(dc, saved);
     }
 }
 
@@ -758,11 +748,7 @@ LRESULT CALLBACK VxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     if (!control) return DefWindowProcW(hwnd, msg, wParam, lParam);
     TMessage m{msg, wParam, lParam, 0};
-    try {
-        control->WindowProc(m);
-    } catch (...) {
-        HandleExceptionFromWindow();
-    }
+    GuardedCall([&] { control->WindowProc(m); });
     if (msg == WM_NCDESTROY) {
         RemovePropW(hwnd, kControlProp);
         control->handle_ = nullptr;
@@ -783,20 +769,16 @@ const TClassInfo& TGraphicControl::StaticClassInfo() {
     return info;
 }
 
-TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), canvas_(new TCanvas) {}
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), canvas_(std::make_unique<TCanvas>()) {}
 
-TGraphicControl::~TGraphicControl() { delete canvas_; }
+TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::WndProc(TMessage& m) {
     if (m.Msg == WM_PAINT && m.WParam) {
+        // The DC is the parent's, valid only while this message lasts.
         canvas_->SetHandle(reinterpret_cast<HDC>(m.WParam));
-        try {
-            Paint();
-        } catch (...) {
-            canvas_->SetHandle(nullptr);
-            throw;
-        }
-        canvas_->SetHandle(nullptr);
+        const auto letGo = ScopeExit([this] { canvas_->SetHandle(nullptr); });
+        Paint();
         return;
     }
     if (m.Msg == WM_LBUTTONUP) {

@@ -14,6 +14,7 @@
 #include "framework/win32/Graphics.h"
 #include "framework/win32/Messages.h"
 
+#include <memory>
 #include <vector>
 
 namespace vx {
@@ -90,7 +91,7 @@ class TControl : public TComponent {
     virtual void SetEnabled(bool value);
     TColor Color() const { return color_; }
     virtual void SetColor(TColor value);
-    TFont* Font() const { return font_; }
+    TFont* Font() const { return font_.get(); }
     void SetFont(TFont* value) { font_->Assign(value); }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool value) { parentFont_ = value; }
@@ -153,7 +154,7 @@ private:
     TAnchors anchors_ = kDefaultAnchors;
     TCursor cursor_ = crDefault;
     TColor color_ = clBtnFace;
-    TFont* font_;
+    std::unique_ptr<TFont> font_;
     TPopupMenu* popupMenu_ = nullptr;
 };
 
@@ -164,14 +165,14 @@ class TGraphicControl : public TControl {
     ~TGraphicControl() override;
 
     // Valid while the control paints (the parent's device context).
-    TCanvas* Canvas() const { return canvas_; }
+    TCanvas* Canvas() const { return canvas_.get(); }
 
 protected:
     virtual void Paint() {}
     void WndProc(TMessage& message) override;
 
 private:
-    TCanvas* canvas_;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 struct TCreateParams {

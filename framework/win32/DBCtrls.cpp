@@ -2,6 +2,7 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FrameworkTexts.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
 #include "framework/win32/DBGrids.h"
@@ -40,15 +41,12 @@ void TFieldEditBinding::AdjustDialogCode(TMessage& m) const {
 
 void TFieldEditBinding::ShowField() {
     TField* field = link_.Field();
-    showing_ = true;
-    try {
+    {
+        showing_ = true;
+        const auto done = ScopeExit([this] { showing_ = false; });
         edit_->SetTextValue(field ? field->Text() : String());
         ApplyLengthLimit();
-    } catch (...) {
-        showing_ = false;
-        throw;
     }
-    showing_ = false;
     edit_->SetModified(false);
 }
 
@@ -106,62 +104,26 @@ bool TFieldEditBinding::Message(TMessage& m) {
 
 // ---- TDBEdit, TDBMemo ----------------------------------------------------
 
+namespace {
+// The published properties of a data-bound editor, the same for each kind.
+template <class C>
+TClassInfo DataBoundEditInfo(const char* name, const TClassInfo& parent) {
+    return TClassBuilder<C>(name, parent)
+        .Property("DataField", &C::DataField, &C::SetDataField)
+        .Property("DataSource", &C::DataSource, &C::SetDataSource)
+        .Creatable()
+        .Build();
+}
+}  // namespace
+
 const TClassInfo& TDBEdit::StaticClassInfo() {
-    static const TClassInfo info = TClassBuilder<TDBEdit>("TDBEdit", TCustomEdit::StaticClassInfo())
-                                       .Property("DataField", &TDBEdit::DataField, &TDBEdit::SetDataField)
-                                       .Property("DataSource", &TDBEdit::DataSource, &TDBEdit::SetDataSource)
-                                       .Creatable()
-                                       .Build();
+    static const TClassInfo info = DataBoundEditInfo<TDBEdit>("TDBEdit", TCustomEdit::StaticClassInfo());
     return info;
-}
-
-TDBEdit::TDBEdit(TComponent* owner) : TCustomEdit(owner), binding_(this, this) {}
-
-TDBEdit::~TDBEdit() { binding_.SetDataSource(nullptr); }
-
-void TDBEdit::WndProc(TMessage& m) {
-    if (binding_.Message(m)) return;
-    TCustomEdit::WndProc(m);
-    if (m.Msg == WM_GETDLGCODE) binding_.AdjustDialogCode(m);
-}
-
-void TDBEdit::Notification(TComponent* component, TOperation operation) {
-    TCustomEdit::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == DataSource()) binding_.SetDataSource(nullptr);
-}
-
-void TDBEdit::InitializeWnd() {
-    TCustomEdit::InitializeWnd();
-    binding_.ApplyLengthLimit();
 }
 
 const TClassInfo& TDBMemo::StaticClassInfo() {
-    static const TClassInfo info = TClassBuilder<TDBMemo>("TDBMemo", TMemo::StaticClassInfo())
-                                       .Property("DataField", &TDBMemo::DataField, &TDBMemo::SetDataField)
-                                       .Property("DataSource", &TDBMemo::DataSource, &TDBMemo::SetDataSource)
-                                       .Creatable()
-                                       .Build();
+    static const TClassInfo info = DataBoundEditInfo<TDBMemo>("TDBMemo", TMemo::StaticClassInfo());
     return info;
-}
-
-TDBMemo::TDBMemo(TComponent* owner) : TMemo(owner), binding_(this, this) {}
-
-TDBMemo::~TDBMemo() { binding_.SetDataSource(nullptr); }
-
-void TDBMemo::WndProc(TMessage& m) {
-    if (binding_.Message(m)) return;
-    TMemo::WndProc(m);
-    if (m.Msg == WM_GETDLGCODE) binding_.AdjustDialogCode(m);
-}
-
-void TDBMemo::Notification(TComponent* component, TOperation operation) {
-    TMemo::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == DataSource()) binding_.SetDataSource(nullptr);
-}
-
-void TDBMemo::InitializeWnd() {
-    TMemo::InitializeWnd();
-    binding_.ApplyLengthLimit();
 }
 
 // ---- TDBNavigator ---------------------------------------------------------
@@ -250,8 +212,7 @@ const TClassInfo& TDBNavigator::StaticClassInfo() {
 }
 
 TDBNavigator::TDBNavigator(TComponent* owner)
-    : TPanel(owner), link_ptr_(std::make_unique<Link>(this)), link_(*link_ptr_),
-      hints_(std::make_unique<TStringList>()) {
+    : TPanel(owner), link_(std::make_unique<Link>(this)), hints_(std::make_unique<TStringList>()) {
     SetBevelOuter(bvNone);
     SetCaption(String());
     width_ = 241, height_ = 25;
@@ -326,18 +287,20 @@ void TDBNavigator::PaintOverControls(HDC dc) {
 
 TDBNavigator::~TDBNavigator() {
     Destroying();
-    link_.SetDataSource(nullptr);
+    link_->SetDataSource(nullptr);
 }
 
+TDataSource* TDBNavigator::DataSource() const { return link_->DataSource(); }
+
 void TDBNavigator::SetDataSource(TDataSource* value) {
-    link_.SetDataSource(value);
+    link_->SetDataSource(value);
     if (value) value->FreeNotification(this);
     UpdateButtons();
 }
 
 void TDBNavigator::Notification(TComponent* component, TOperation operation) {
     TPanel::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == link_.DataSource()) SetDataSource(nullptr);
+    if (operation == TOperation::opRemove && component == link_->DataSource()) SetDataSource(nullptr);
 }
 
 void TDBNavigator::SetVisibleButtons(TButtonSet value) {
@@ -386,7 +349,7 @@ void TDBNavigator::Layout() {
 
 void TDBNavigator::UpdateButtons() {
     if (buttons_[0] == nullptr || InState(csDestroying)) return;
-    TDataSet* data = link_.Active() ? link_.DataSet() : nullptr;
+    TDataSet* data = link_->Active() ? link_->DataSet() : nullptr;
     bool canModify = data && data->CanModify();
     bool editing = data && (data->State() == dsEdit || data->State() == dsInsert);
     bool up = data && !data->Bof(), down = data && !data->Eof();
@@ -396,7 +359,7 @@ void TDBNavigator::UpdateButtons() {
 }
 
 void TDBNavigator::BtnClick(TNavigateBtn button) {
-    TDataSet* data = link_.Active() ? link_.DataSet() : nullptr;
+    TDataSet* data = link_->Active() ? link_->DataSet() : nullptr;
     if (data) {
         switch (button) {
         case nbFirst: data->First(); break;

@@ -1,9 +1,11 @@
 // Controls bound to a field of a dataset through a data source.
 //
-//   TDBEdit       one-line editor of a field
-//   TDBMemo       multi-line editor of a (memo) field
-//   TDBNavigator  a row of buttons that moves through, inserts, deletes,
-//                 edits, posts and cancels records
+//   TFieldEditBinding  what an editor does for its field (the grid's cell editor too)
+//   TDataBoundEdit     an edit or a memo bound to a field through that binding
+//   TDBEdit            one-line editor of a field
+//   TDBMemo            multi-line editor of a (memo) field
+//   TDBNavigator       a row of buttons that moves through, inserts, deletes,
+//                      edits, posts and cancels records
 #pragma once
 
 #include "framework/portable/DataSet.h"
@@ -25,6 +27,7 @@ public:
     void SetDataSource(TDataSource* value);
     String DataField() const { return link_.FieldName(); }
     void SetDataField(const String& value) { link_.SetFieldName(value); }
+    TField* Field() const { return link_.Field(); }
     // Handles what concerns the binding; true when the message is consumed.
     bool Message(TMessage& m);
     // Adds to the editor's WM_GETDLGCODE answer: Esc belongs to the editor
@@ -45,43 +48,48 @@ private:
     bool showing_ = false;
 };
 
-class TDBEdit : public TCustomEdit {
-    VX_CLASS(TDBEdit, TCustomEdit)
+// Base (TCustomEdit or a descendant) bound to a field: typing puts the
+// dataset into edit mode first, Esc undoes the typing (then the record's
+// edit), and the text is limited to the field's size.
+template <class Base>
+class TDataBoundEdit : public Base {
+public:
+    explicit TDataBoundEdit(TComponent* owner) : Base(owner), binding_(this, this) {}
+    ~TDataBoundEdit() override { binding_.SetDataSource(nullptr); }
 
-    explicit TDBEdit(TComponent* owner);
-    ~TDBEdit() override;
     TDataSource* DataSource() const { return binding_.DataSource(); }
     void SetDataSource(TDataSource* value) { binding_.SetDataSource(value); }
     String DataField() const { return binding_.DataField(); }
     void SetDataField(const String& value) { binding_.SetDataField(value); }
-    TField* Field() const { return const_cast<TFieldEditBinding&>(binding_).Link().Field(); }
+    TField* Field() const { return binding_.Field(); }
 
 protected:
-    void WndProc(TMessage& message) override;
-    void Notification(TComponent* component, TOperation operation) override;
-    void InitializeWnd() override;
+    void WndProc(TMessage& m) override {
+        if (binding_.Message(m)) return;
+        Base::WndProc(m);
+        if (m.Msg == WM_GETDLGCODE) binding_.AdjustDialogCode(m);
+    }
+    void Notification(TComponent* component, TOperation operation) override {
+        Base::Notification(component, operation);
+        if (operation == TOperation::opRemove && component == DataSource()) binding_.SetDataSource(nullptr);
+    }
+    void InitializeWnd() override {
+        Base::InitializeWnd();
+        binding_.ApplyLengthLimit();
+    }
 
 private:
     TFieldEditBinding binding_;
 };
 
-class TDBMemo : public TMemo {
-    VX_CLASS(TDBMemo, TMemo)
+class TDBEdit : public TDataBoundEdit<TCustomEdit> {
+    VX_CLASS(TDBEdit, TDataBoundEdit<TCustomEdit>)
+    using TDataBoundEdit::TDataBoundEdit;
+};
 
-    explicit TDBMemo(TComponent* owner);
-    ~TDBMemo() override;
-    TDataSource* DataSource() const { return binding_.DataSource(); }
-    void SetDataSource(TDataSource* value) { binding_.SetDataSource(value); }
-    String DataField() const { return binding_.DataField(); }
-    void SetDataField(const String& value) { binding_.SetDataField(value); }
-
-protected:
-    void WndProc(TMessage& message) override;
-    void Notification(TComponent* component, TOperation operation) override;
-    void InitializeWnd() override;
-
-private:
-    TFieldEditBinding binding_;
+class TDBMemo : public TDataBoundEdit<TMemo> {
+    VX_CLASS(TDBMemo, TDataBoundEdit<TMemo>)
+    using TDataBoundEdit::TDataBoundEdit;
 };
 
 enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
@@ -94,7 +102,7 @@ class TDBNavigator : public TPanel {
     explicit TDBNavigator(TComponent* owner);
     ~TDBNavigator() override;
 
-    TDataSource* DataSource() const { return link_.DataSource(); }
+    TDataSource* DataSource() const;
     void SetDataSource(TDataSource* value);
     TButtonSet VisibleButtons() const { return visibleButtons_; }
     void SetVisibleButtons(TButtonSet value);
@@ -129,8 +137,7 @@ private:
     void MoveFocusedButton(int step);
     void UpdateButtons();
     void ApplyHints();
-    std::unique_ptr<Link> link_ptr_;
-    TDataLink& link_;
+    std::unique_ptr<Link> link_;
     std::array<TSpeedButton*, 10> buttons_{};
     std::unique_ptr<TStringList> hints_;
     TButtonSet visibleButtons_ = 0x3FF;

@@ -20,10 +20,6 @@ constexpr int kDefaultWidth = 64;  // a column without a field
 constexpr int kTextMargin = 2;
 constexpr TColor kLineColor = clSilver;
 
-TShiftState KeyboardShift() {
-    return (GetKeyState(VK_SHIFT) < 0 ? TShiftState(ssShift) : 0) | (GetKeyState(VK_CONTROL) < 0 ? TShiftState(ssCtrl) : 0);
-}
-
 bool IsEditing(const TDataSet* dataSet) {
     return dataSet && (dataSet->State() == dsEdit || dataSet->State() == dsInsert);
 }
@@ -188,7 +184,7 @@ protected:
         case WM_KEYDOWN:
             if (m.WParam == VK_ESCAPE && binding_.Message(m)) return;  // the text typed goes back first
             if (IsGridKey(WORD(m.WParam))) {
-                grid_->KeyDown(WORD(m.WParam), KeyboardShift());
+                grid_->KeyDown(WORD(m.WParam), KeyboardShiftState());
                 return;
             }
             break;
@@ -237,15 +233,14 @@ TDBGrid::TDBGrid(TComponent* owner)
     width_ = 320, height_ = 120;
     SetTabStop(true);
     SetColor(clWindow);
-    editor_ = new Editor(this);
+    editor_ = std::make_unique<Editor>(this);
     editor_->SetParent(this);
     MeasureFont();
 }
 
 TDBGrid::~TDBGrid() {
     Destroying();
-    delete editor_;
-    editor_ = nullptr;
+    editor_.reset();
     link_->SetDataSource(nullptr);
     columns_.reset();
 }
@@ -617,14 +612,12 @@ void TDBGrid::WndProc(TMessage& m) {
         m.Result = 1;
         return;
     case WM_PAINT: {
-        PAINTSTRUCT ps{};
-        HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(HandleOrNull(), &ps);
-        const RECT area = m.WParam ? ClientRect() : ps.rcPaint;
+        const TPaintDC dc(HandleOrNull(), m.WParam);
+        const RECT area = dc.Begun() ? dc.Info().rcPaint : ClientRect();
         if (area.right > area.left && area.bottom > area.top) {
             TMemoryDC buffer(dc, area);
             Paint(buffer, area);
         }
-        if (!m.WParam) EndPaint(HandleOrNull(), &ps);
         return;
     }
     case WM_SIZE:
@@ -636,7 +629,7 @@ void TDBGrid::WndProc(TMessage& m) {
         Invalidate();
         return;
     case WM_KEYDOWN: {
-        if (KeyDown(WORD(m.WParam), KeyboardShift())) return;
+        if (KeyDown(WORD(m.WParam), KeyboardShiftState())) return;
         break;
     }
     case WM_CHAR:
@@ -838,7 +831,7 @@ void TDBGrid::SetEditorMode(bool value) {
     else HideEditor();
 }
 
-TCustomEdit* TDBGrid::InplaceEditor() const { return editor_; }
+TCustomEdit* TDBGrid::InplaceEditor() const { return editor_.get(); }
 
 bool TDBGrid::CanEditSelected() const {
     if (!(options_ & (1u << dgEditing)) || readOnly_ || !link_->Active()) return false;

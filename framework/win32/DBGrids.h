@@ -223,7 +223,7 @@ private:
 
     std::unique_ptr<Link> link_;
     std::unique_ptr<TDBGridColumns> columns_;
-    Editor* editor_ = nullptr;
+    std::unique_ptr<Editor> editor_;
     std::vector<ShownColumn> shown_;
     TColor fixedColor_ = clBtnFace;
     TDBGridOptions options_ = kDefaultGridOptions;

@@ -2,14 +2,13 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FrameworkTexts.h"
+#include "framework/win32/EntryGuard.h"
 #include "framework/win32/Forms.h"
 
 #include <utility>
 #include <vector>
 
 namespace vx {
-
-void HandleExceptionFromWindow();
 
 namespace {
 
@@ -57,13 +56,7 @@ public:
 private:
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) {
         TButtonCaptionHook* self = current_;
-        if (code == HCBT_ACTIVATE && self) {
-            try {
-                self->Activating(reinterpret_cast<HWND>(wParam));
-            } catch (...) {
-                HandleExceptionFromWindow();
-            }
-        }
+        if (code == HCBT_ACTIVATE && self) GuardedCall([&] { self->Activating(reinterpret_cast<HWND>(wParam)); });
         return CallNextHookEx(self ? self->hook_ : nullptr, code, wParam, lParam);
     }
 

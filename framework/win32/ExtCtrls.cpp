@@ -2,13 +2,12 @@
 
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Canvas.h"
+#include "framework/win32/EntryGuard.h"
 #include "framework/win32/GdiObjects.h"
 
 #include <map>
 
 namespace vx {
-
-void HandleExceptionFromWindow();
 
 const TEnumInfo PanelBevelInfo{"TPanelBevel", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}};
 const TEnumInfo BevelShapeInfo{"TBevelShape",
@@ -77,12 +76,10 @@ void TPanel::WndProc(TMessage& m) {
         m.Result = 1;
         return;
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint(HandleOrNull(), &ps);
+        const TPaintDC dc(HandleOrNull(), m.WParam);
         Paint(dc);
         PaintControls(dc);
         PaintOverControls(dc);
-        if (!m.WParam) EndPaint(HandleOrNull(), &ps);
         return;
     }
     case WM_SIZE:
@@ -137,12 +134,12 @@ const TClassInfo& TImage::StaticClassInfo() {
     return info;
 }
 
-TImage::TImage(TComponent* owner) : TGraphicControl(owner), picture_(new TPicture) {
+TImage::TImage(TComponent* owner) : TGraphicControl(owner), picture_(std::make_unique<TPicture>()) {
     width_ = 105, height_ = 105;
     picture_->OnChange = [this](TObject*) { PictureChanged(); };
 }
 
-TImage::~TImage() { delete picture_; }
+TImage::~TImage() = default;
 
 void TImage::SetAutoSize(bool value) {
     autoSize_ = value;
@@ -184,13 +181,10 @@ std::map<UINT_PTR, TTimer*>& Timers() {
 }
 
 void CALLBACK TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
-    auto it = Timers().find(id);
-    if (it == Timers().end()) return;
-    try {
-        if (it->second->OnTimer) it->second->OnTimer(it->second);
-    } catch (...) {
-        HandleExceptionFromWindow();
-    }
+    GuardedCall([id] {
+        auto it = Timers().find(id);
+        if (it != Timers().end() && it->second->OnTimer) it->second->OnTimer(it->second);
+    });
 }
 }  // namespace
 

@@ -70,7 +70,7 @@ class TImage : public TGraphicControl {
     explicit TImage(TComponent* owner);
     ~TImage() override;
 
-    TPicture* Picture() const { return picture_; }
+    TPicture* Picture() const { return picture_.get(); }
     void SetPicture(TPicture* value) { picture_->Assign(value); }
     bool Center() const { return center_; }
     void SetCenter(bool value) { center_ = value, Invalidate(); }
@@ -86,7 +86,7 @@ protected:
 
 private:
     void PictureChanged();
-    TPicture* picture_;
+    std::unique_ptr<TPicture> picture_;
     bool center_ = false;
     bool stretch_ = false;
     bool autoSize_ = false;

@@ -2,11 +2,13 @@
 
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/FormReader.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Buttons.h"
 #include "framework/win32/ComCtrls.h"
 #include "framework/win32/DBCtrls.h"
 #include "framework/win32/Dialogs.h"
+#include "framework/win32/EntryGuard.h"
 #include "framework/win32/ExtCtrls.h"
 #include "framework/win32/Menus.h"
 #include "framework/win32/StdCtrls.h"
@@ -25,11 +27,9 @@ const TEnumInfo PositionInfo{"TPosition",
                               "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
 const TEnumInfo FormStyleInfo{"TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}};
 
-// Both live as long as the process.
-TApplication* Application = new TApplication(nullptr);
-TScreen* Screen = new TScreen(nullptr);
-
-void HandleExceptionFromWindow() { Application->HandleException(nullptr); }
+// Set while a TApplicationScope owns the objects.
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
 
 bool ReadFormResource(TComponent* root, const String& name) {
     HMODULE module = GetModuleHandleW(nullptr);
@@ -281,13 +281,13 @@ TModalResult TCustomForm::ShowModal() {
         }
     modal_ = true;
     modalResult_ = mrNone;
-    auto restore = [&] {
-        modal_ = false;
-        for (HWND h : disabled)
-            if (IsWindow(h)) EnableWindow(h, TRUE);
-        Hide();
-    };
-    try {
+    {
+        const auto restore = ScopeExit([&] {
+            modal_ = false;
+            for (HWND h : disabled)
+                if (IsWindow(h)) EnableWindow(h, TRUE);
+            Hide();
+        });
         Show();
         while (modalResult_ == mrNone && !Application->Terminated()) {
             Application->HandleMessage();
@@ -298,11 +298,7 @@ TModalResult TCustomForm::ShowModal() {
                 if (action == caNone) modalResult_ = mrNone;
             }
         }
-    } catch (...) {
-        restore();
-        throw;
     }
-    restore();
     return modalResult_;
 }
 
@@ -404,9 +400,8 @@ void TCustomForm::WndProc(TMessage& m) {
     case WM_ERASEBKGND: {
         RECT r;
         GetClientRect(HandleOrNull(), &r);
-        HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
+        const TGdiBrush brush(CreateSolidBrush(ColorToRGB(Color())));
         FillRect(reinterpret_cast<HDC>(m.WParam), &r, brush);
-        DeleteObject(brush);
         m.Result = 1;
         return;
     }
@@ -425,23 +420,18 @@ const TClassInfo& TScreen::StaticClassInfo() {
     return info;
 }
 
-TScreen::TScreen(TComponent* owner)
-    : TComponent(owner), hintFont_(new TFont), menuFont_(new TFont), iconFont_(new TFont) {
+TScreen::TScreen(TComponent* owner) : TComponent(owner) {
     NONCLIENTMETRICSW metrics{sizeof metrics};
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        hintFont_->SetHandle(CreateFontIndirectW(&metrics.lfStatusFont));
-        menuFont_->SetHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+        hintFont_->SetHandle(TGdiFont(CreateFontIndirectW(&metrics.lfStatusFont)));
+        menuFont_->SetHandle(TGdiFont(CreateFontIndirectW(&metrics.lfMenuFont)));
     }
     LOGFONTW icon{};
     if (SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof icon, &icon, 0))
-        iconFont_->SetHandle(CreateFontIndirectW(&icon));
+        iconFont_->SetHandle(TGdiFont(CreateFontIndirectW(&icon)));
 }
 
-TScreen::~TScreen() {
-    delete hintFont_;
-    delete menuFont_;
-    delete iconFont_;
-}
+TScreen::~TScreen() = default;
 
 TCustomForm* TScreen::FormToActivate(const TCustomForm* leaving) const {
     const auto usable = [leaving](TCustomForm* form) {
@@ -476,6 +466,13 @@ const TClassInfo& TApplication::StaticClassInfo() {
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 
+// The forms go first, each with its own window: the hidden window owns
+// theirs and would otherwise take them down under the forms.
+TApplication::~TApplication() {
+    Finalize();
+    if (handle_) DestroyWindow(handle_);
+}
+
 namespace {
 
 // The hidden application window owns every form: destroying it would take
@@ -509,13 +506,11 @@ bool ApplicationMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESU
 }
 
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    try {
-        LRESULT result = 0;
-        if (ApplicationMessage(hwnd, msg, wParam, lParam, result)) return result;
-    } catch (...) {
-        HandleExceptionFromWindow();
-        if (msg == WM_CLOSE || msg == WM_ENDSESSION) return 0;
-    }
+    // A close that failed is still no close of the hidden window.
+    const bool failedIsHandled = msg == WM_CLOSE || msg == WM_ENDSESSION;
+    LRESULT result = 0;
+    if (GuardedCall(failedIsHandled, [&] { return ApplicationMessage(hwnd, msg, wParam, lParam, result); }))
+        return result;
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 

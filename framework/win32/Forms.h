@@ -8,6 +8,7 @@
 //                        read the description, OnCreate, show when visible
 #pragma once
 
+#include "framework/portable/ScopeGuard.h"
 #include "framework/win32/Controls.h"
 
 #include <vector>
@@ -129,14 +130,9 @@ class TForm : public TCustomForm {
 // Constructs form F with args, then reads and shows it.
 template <class F, class... A>
 F* CreateForm(A&&... args) {
-    F* form = new F(std::forward<A>(args)...);
-    try {
-        form->InitializeForm();
-    } catch (...) {
-        delete form;
-        throw;
-    }
-    return form;
+    auto form = std::make_unique<F>(std::forward<A>(args)...);
+    form->InitializeForm();
+    return form.release();  // its owner's from here on
 }
 
 extern const TEnumInfo FormBorderStyleInfo, BorderIconInfo, PositionInfo, FormStyleInfo;
@@ -159,9 +155,9 @@ class TScreen : public TComponent {
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor value);
 
-    TFont* HintFont() const { return hintFont_; }
-    TFont* MenuFont() const { return menuFont_; }
-    TFont* IconFont() const { return iconFont_; }
+    TFont* HintFont() const { return hintFont_.get(); }
+    TFont* MenuFont() const { return menuFont_.get(); }
+    TFont* IconFont() const { return iconFont_.get(); }
 
     // The form that should have the activation when the one given goes (or
     // when the hidden application window has it): the most recently active
@@ -173,17 +169,20 @@ private:
     std::vector<TCustomForm*> forms_;
     std::vector<TCustomForm*> activeOrder_;  // most recently active first
     TCursor cursor_ = crDefault;
-    TFont* hintFont_;
-    TFont* menuFont_;
-    TFont* iconFont_;
+    std::unique_ptr<TFont> hintFont_ = std::make_unique<TFont>();
+    std::unique_ptr<TFont> menuFont_ = std::make_unique<TFont>();
+    std::unique_ptr<TFont> iconFont_ = std::make_unique<TFont>();
 };
 
+// The screen and the application of the TApplicationScope that lives now.
 extern TScreen* Screen;
 
 class TApplication : public TComponent {
     VX_CLASS(TApplication, TComponent)
 
     explicit TApplication(TComponent* owner);
+    // Frees the forms, then the hidden window.
+    ~TApplication() override;
 
     // Registers the framework's classes and makes the hidden window.
     void Initialize();
@@ -218,17 +217,17 @@ class TApplication : public TComponent {
     // main form from the moment it exists (its creation handlers may close it).
     template <class F>
     void CreateForm(F*& reference) {
-        F* form = new F(this);
-        reference = form;
-        if (!mainForm_) mainForm_ = form;
-        try {
+        auto form = std::make_unique<F>(this);
+        reference = form.get();
+        if (!mainForm_) mainForm_ = form.get();
+        {
+            const auto forget = ScopeFail([&] {
+                if (mainForm_ == form.get()) mainForm_ = nullptr;
+                reference = nullptr;
+            });
             form->InitializeForm();
-        } catch (...) {
-            if (mainForm_ == form) mainForm_ = nullptr;
-            reference = nullptr;
-            delete form;
-            throw;
         }
+        form.release();  // owned by this application from here on
     }
 
 private:
@@ -241,7 +240,7 @@ private:
     String helpFile_;
 };
 
-extern TApplication* Application;
+extern TApplication* Application;  // see Screen
 
 // Reads the form description stored as resource name into root; false when
 // the program has no such resource.

@@ -4,6 +4,8 @@
 //   TGdiBrush, TGdiPen, TGdiFont, TGdiRegion, TGdiBitmap, TGdiObject, TGdiDC, TGdiIcon
 //                                  owning handles; the ...Ref aliases refer without owning
 //   TWindowDC                      the DC of a window (nullptr: the screen), released with the object
+//   TPaintDC                       the DC a WM_PAINT draws on, its painting ended with the object
+//   TSaveDC                        puts a DC's state (clipping, origin) back as it was
 //   TSelectObject                  selects an object into a DC and puts the previous one back
 //   TMemoryDC                      an off-screen buffer for a DC rectangle, copied onto it at the end
 #pragma once
@@ -93,6 +95,46 @@ public:
 private:
     HWND window_;
     HDC dc_;
+};
+
+// The DC of a WM_PAINT: the one the message brings in its wParam (a parent
+// painting its graphic children, WM_PRINTCLIENT), else BeginPaint's.
+class TPaintDC {
+public:
+    TPaintDC(HWND window, WPARAM givenDC)
+        : window_(window), dc_(givenDC ? reinterpret_cast<HDC>(givenDC) : BeginPaint(window, &paint_)),
+          begun_(!givenDC) {}
+    ~TPaintDC() {
+        if (begun_) EndPaint(window_, &paint_);
+    }
+    TPaintDC(const TPaintDC&) = delete;
+    TPaintDC& operator=(const TPaintDC&) = delete;
+
+    HDC Handle() const { return dc_; }
+    operator HDC() const { return dc_; }
+    // Whether BeginPaint made the DC; only then does Info() tell anything.
+    bool Begun() const { return begun_; }
+    const PAINTSTRUCT& Info() const { return paint_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+    bool begun_;
+};
+
+class TSaveDC {
+public:
+    explicit TSaveDC(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~TSaveDC() {
+        if (saved_) RestoreDC(dc_, saved_);
+    }
+    TSaveDC(const TSaveDC&) = delete;
+    TSaveDC& operator=(const TSaveDC&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
 };
 
 // For pens, brushes, fonts and bitmaps; regions are selected by copy and need no guard.

@@ -88,15 +88,19 @@ HFONT TFont::Handle() {
     return static_cast<HFONT>(handle_.Handle());
 }
 
-void TFont::SetHandle(HFONT font) {
+void TFont::SetHandle(TGdiFont font) {
     LOGFONTW lf{};
-    if (!font || font == handle_.Handle() || !GetObjectW(font, sizeof lf, &lf)) return;
+    if (font.Handle() == handle_.Handle()) {
+        font.Detach();  // ours already
+        return;
+    }
+    if (!font || !GetObjectW(font, sizeof lf, &lf)) return;
     name_ = WideToAnsi(lf.lfFaceName);
     height_ = lf.lfHeight;
     charset_ = lf.lfCharSet;
     style_ = (lf.lfWeight >= FW_BOLD ? 1u << fsBold : 0) | (lf.lfItalic ? 1u << fsItalic : 0) |
              (lf.lfUnderline ? 1u << fsUnderline : 0) | (lf.lfStrikeOut ? 1u << fsStrikeOut : 0);
-    Changed(font);
+    Changed(font.Detach());
 }
 
 void TFont::Assign(const TPersistent* source) {

@@ -85,7 +85,8 @@ class TFont : public TGraphicsObject {
     // Made when first asked for, remade after a change; owned by the font.
     HFONT Handle();
     // Takes over a font made elsewhere: its description becomes this font's.
-    void SetHandle(HFONT font);
+    // A font that cannot be read goes with the argument.
+    void SetHandle(TGdiFont font);
 
     void Assign(const TPersistent* source) override;
 

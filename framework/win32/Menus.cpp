@@ -251,13 +251,14 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
     return info;
 }
 
-TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) { items_->menu_ = this; }
+TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(std::make_unique<TMenuItem>(nullptr)) {
+    items_->menu_ = this;
+}
 
 TMenu::~TMenu() {
     Destroying();
     if (auto* main = dynamic_cast<TMainMenu*>(this); main && main->WindowHandle() && IsWindow(main->WindowHandle()))
         SetMenu(main->WindowHandle(), nullptr);
-    delete items_;
 }
 
 void TMenu::SetOwnerDraw(bool value) {
@@ -280,7 +281,7 @@ bool TMenu::IsShortCut(WORD key, TShiftState shift) {
         }
         return false;
     };
-    return find(items_);
+    return find(items_.get());
 }
 
 bool TMenu::HandleOwnerDraw(UINT msg, LPARAM lParam) {

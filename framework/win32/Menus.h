@@ -105,7 +105,7 @@ class TMenu : public TComponent {
     explicit TMenu(TComponent* owner);
     ~TMenu() override;
 
-    TMenuItem* Items() const { return items_; }
+    TMenuItem* Items() const { return items_.get(); }
     HMENU Handle() { return items_->Handle(); }
     bool OwnerDraw() const { return ownerDraw_; }
     void SetOwnerDraw(bool value);
@@ -120,7 +120,7 @@ protected:
 
 private:
     friend class TMenuItem;
-    TMenuItem* items_;
+    std::unique_ptr<TMenuItem> items_;
     bool ownerDraw_ = false;
 };
 

@@ -71,15 +71,15 @@ void TLabel::InitializeWnd() {
 // Fits the label to its caption; a right-aligned label keeps its right edge.
 void TLabel::AdjustSize() {
     if (!autoSize_ || InState(csLoading)) return;
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, Font()->Handle());
     std::wstring text = AnsiToWide(Caption());
     if (text.empty()) text = L" ";
     RECT r{0, 0, wordWrap_ ? width_ : 0, 0};
     UINT flags = DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE) | (showAccelChar_ ? 0 : DT_NOPREFIX);
-    DrawTextW(dc, text.c_str(), int(text.size()), &r, flags);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    {
+        const TWindowDC screen(nullptr);
+        const TSelectObject font(screen, Font()->Handle());
+        DrawTextW(screen, text.c_str(), int(text.size()), &r, flags);
+    }
     int w = wordWrap_ ? width_ : int(r.right), h = int(r.bottom);
     int l = alignment_ == taRightJustify && !wordWrap_ ? left_ + width_ - w : left_;
     SetBounds(l, top_, w, h);
@@ -262,11 +262,11 @@ const TClassInfo& TMemo::StaticClassInfo() {
     return info;
 }
 
-TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), lines_(new TMemoStrings(this)) {
+TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), lines_(std::make_unique<TMemoStrings>(this)) {
     width_ = 185, height_ = 89;
 }
 
-TMemo::~TMemo() { delete lines_; }
+TMemo::~TMemo() = default;
 
 void TMemo::CreateParams(TCreateParams& params) {
     TCustomEdit::CreateParams(params);

@@ -97,7 +97,7 @@ class TMemo : public TCustomEdit {
     explicit TMemo(TComponent* owner);
     ~TMemo() override;
 
-    TStrings* Lines() const { return lines_; }
+    TStrings* Lines() const { return lines_.get(); }
     void SetLines(TStrings* value) { lines_->Assign(value); }
     TScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(TScrollStyle value);
@@ -112,7 +112,7 @@ protected:
     void WndProc(TMessage& message) override;
 
 private:
-    TStrings* lines_;
+    std::unique_ptr<TStrings> lines_;
     bool wantTabs_ = false;
     TScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;

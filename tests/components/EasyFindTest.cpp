@@ -179,19 +179,24 @@ TEST_F(EasyFindTest, TheScanRunsWithControlsOffUnderTheBusyCursor) {
     EXPECT_FALSE(table->ControlsDisabled());
 }
 
-TEST_F(EasyFindTest, EachSearchSetsTheSharedWildcardsFromItsProperties) {
+TEST_F(EasyFindTest, EachSearchUsesTheWildcardsOfItsOwnProperties) {
     AddCompanies({"Nordea", "Jyske Bank", "Bank Nord"});
     find->SetAllowWildcards(true);
     find->SetMultiCharPattern("*");
     find->SetSingleCharPattern('?');
     EXPECT_EQ(FindKey("*bank"), 2);
     EXPECT_EQ(FindKey("b?nk*"), 3);
-    EXPECT_EQ(SearchWildcards().Multi, "*");
-    EXPECT_EQ(SearchWildcards().Single, '?');
+    // Another search keeps its own "%" and "_", whatever this one used.
+    TEasyFind other(nullptr);
+    other.SetDataSource(source.get());
+    other.SetSearchField("Firma");
+    other.SetAllowWildcards(true);
+    other.SetSearchKey("%bank");
+    other.Find();
+    EXPECT_EQ(table->RecNo(), 2);
     find->SetCaseSensitive(true);
     table->First();
     EXPECT_EQ(FindKey("b?nk*"), 1);  // nothing matches, so the search stays
-    SetSearchWildcards("%", '_');
 }
 
 }  // namespace

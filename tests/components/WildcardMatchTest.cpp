@@ -19,12 +19,9 @@ struct MatchCase {
 
 class WildcardMatchTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetSearchWildcards("%", '_'); }
-    void TearDown() override { SetSearchWildcards("%", '_'); }
-
-    static void Check(const std::vector<MatchCase>& cases) {
+    static void Check(const std::vector<MatchCase>& cases, const TWildcards& wildcards = {}) {
         for (const MatchCase& c : cases)
-            EXPECT_EQ(WildcardMatch(String(c.Text), String(c.Key), c.CaseSensitive, c.Wildcards), c.Expected)
+            EXPECT_EQ(WildcardMatch(String(c.Text), String(c.Key), c.CaseSensitive, c.Wildcards, wildcards), c.Expected)
                 << "text '" << c.Text << "' key '" << c.Key << "' case " << c.CaseSensitive << " wildcards "
                 << c.Wildcards;
     }
@@ -85,17 +82,18 @@ TEST_F(WildcardMatchTest, PatternsNeverBacktrack) {
     });
 }
 
-TEST_F(WildcardMatchTest, WildcardsAreTheSharedSettingsWithTheMultiOneCutToFourCharacters) {
-    SetSearchWildcards("*+", '?');
-    Check({
-        {"Jyske Bank", "*+bank", false, true, true},
-        {"Jyske Bank", "j?ske*+", false, true, true},
-        {"Jyske Bank", "%bank", false, true, false},
-    });
-    SetSearchWildcards("#####", '?');
-    EXPECT_EQ(SearchWildcards().Multi, "####");
-    EXPECT_TRUE(WildcardMatch("Jyske Bank", "####bank", false, true));
-    EXPECT_FALSE(WildcardMatch("Jyske Bank", "#####bank", false, true));
+TEST_F(WildcardMatchTest, WildcardsAreTheGivenSettingsWithTheMultiOneCutToFourCharacters) {
+    Check(
+        {
+            {"Jyske Bank", "*+bank", false, true, true},
+            {"Jyske Bank", "j?ske*+", false, true, true},
+            {"Jyske Bank", "%bank", false, true, false},
+        },
+        TWildcards("*+", '?'));
+    const TWildcards cut("#####", '?');
+    EXPECT_EQ(cut.Multi, "####");
+    EXPECT_TRUE(WildcardMatch("Jyske Bank", "####bank", false, true, cut));
+    EXPECT_FALSE(WildcardMatch("Jyske Bank", "#####bank", false, true, cut));
 }
 
 // Keys and texts are compared in full, however long: a key is never cut

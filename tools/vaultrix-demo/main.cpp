@@ -6,6 +6,7 @@
 #include "framework/portable/AnsiText.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
+#include "framework/win32/ApplicationScope.h"
 #include "tables/Table.h"
 #include "tools/vaultrix-demo/DemoForm.h"
 
@@ -29,6 +30,7 @@ vx::String FolderArgument() {
 
 int Run(const vx::String& folder) {
     using namespace vx;
+    TApplicationScope framework;
     Application->Initialize();
     RegisterTableClasses();
     RegisterClassInfo(TDemoForm::StaticClassInfo());
