@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "framework/portable/AnsiText.h"
+#include "framework/portable/ScopeGuard.h"
 #include "framework/portable/SysUtils.h"
 #include "framework/portable/TypeInfo.h"
 #include "framework/win32/Dialogs.h"
@@ -60,14 +61,11 @@ bool TPasswordDlg1::CurrentPasswordRight() {
     // The message box's own loop would otherwise let a click on OK, made
     // while the focus was leaving the field, run the check a second time.
     checking_ = true;
-    try {
+    {
+        const auto checked = ScopeExit([this] { checking_ = false; });
         if (language >= liDansk && language <= liDeutsch)
             ShowInformation(ThreeTexts(language, "Wrong Password!", "Forkert Password!", "Falsches Password!"));
-    } catch (...) {
-        checking_ = false;
-        throw;
     }
-    checking_ = false;
     current->SetTextValue("");
     // The focus may still be on its way elsewhere: it comes back once it got there.
     FocusLater(current);

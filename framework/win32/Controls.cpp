@@ -655,14 +655,8 @@ void TWinControl::FocusChanged(TMessage& m) {
     if (next && GetAncestor(next, GA_ROOT) == GetAncestor(handle_, GA_ROOT)) {
         Perform(CM_EXIT);
         nextFocus_ = next;
-        const auto forget = [this] { nextFocus_ = nullptr; };
-        try {
-            if (OnExit) OnExit(this);
-        } catch (...) {
-            forget();
-            throw;
-        }
-        forget();
+        const auto forget = ScopeExit([this] { nextFocus_ = nullptr; });
+        if (OnExit) OnExit(this);
     }
 }
 
