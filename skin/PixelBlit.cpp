@@ -44,11 +44,14 @@ void CopyMapped(TRawImage& target, int x0, int x1, int y0, int y1, const TRawIma
 
 }  // namespace
 
-int NearestSource(int targetIndex, int sourceSize, int targetSize) {
+int NearestSource(int targetIndex, int sourceSize, int targetSize, TAxis axis) {
     const int64_t x = targetIndex, s = sourceSize, t = targetSize;
-    // Centres: target pixel x sits at (x + 1/2) t-ths, source pixel i at (i + 1/2) s-ths.
+    // In units of 1 / (2 s t): target pixel x's centre lies at (2x + 1) s,
+    // source pixel i's at (2i + 1) t, and source pixel i falls on target
+    // pixel x when x s < (i + 1/2) t <= (x + 1) s.
     if (t >= s) return int(((2 * x + 1) * s - 1) / (2 * t));
-    return int((2 * (x + 1) * s - t) / (2 * t));
+    if (axis == TAxis::Across) return int((2 * (x + 1) * s - t) / (2 * t));
+    return int((2 * x * s + t) / (2 * t));
 }
 
 void StretchCell(TRawImage& target, const TPixelRect& to, const TRawImage& source, const TPixelRect& from) {
@@ -57,8 +60,8 @@ void StretchCell(TRawImage& target, const TPixelRect& to, const TRawImage& sourc
     CopyMapped(
         target, std::max(to.Left, 0), std::min(to.Right, target.Width), std::max(to.Top, 0),
         std::min(to.Bottom, target.Height), source,
-        [&](int x) { return from.Left + NearestSource(x - to.Left, from.Width(), width); },
-        [&](int y) { return from.Top + NearestSource(y - to.Top, from.Height(), height); });
+        [&](int x) { return from.Left + NearestSource(x - to.Left, from.Width(), width, TAxis::Across); },
+        [&](int y) { return from.Top + NearestSource(y - to.Top, from.Height(), height, TAxis::Down); });
 }
 
 void TileCell(TRawImage& target, const TPixelRect& area, const TRawImage& source, const TPixelRect& from) {

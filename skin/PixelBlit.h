@@ -12,12 +12,14 @@
 
 namespace vx {
 
+enum class TAxis { Across, Down };
+
 // The source index (0 .. sourceSize - 1) that target index (0 .. targetSize
-// - 1) takes. Each target pixel takes the source pixel under its centre,
-// a tie going to the lower one; when shrinking, each target pixel takes the
-// last of the source pixels whose centres fall on it. That is what the
-// system's StretchBlt shows in COLORONCOLOR mode.
-int NearestSource(int targetIndex, int sourceSize, int targetSize);
+// - 1) takes. Growing, each target pixel takes the source pixel under its
+// centre, a tie going to the lower one. Shrinking, it takes of the source
+// pixels whose centres fall on it the last one across but the first one
+// down. That is what the system's StretchBlt shows in COLORONCOLOR mode.
+int NearestSource(int targetIndex, int sourceSize, int targetSize, TAxis axis);
 
 // Source cell `from` resized to target cell `to`, clipped to target. The
 // target must be 32 bits per pixel; the source may have 24 or 32. The fourth

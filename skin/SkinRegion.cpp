@@ -47,16 +47,4 @@ std::vector<TRectBatch> RegionRectangles(const TRawImage& image, int dx, int dy,
     return batches;
 }
 
-TPixelRect BoundsOf(const TRectBatch& batch) {
-    if (batch.empty()) return {};
-    TPixelRect bounds = batch.front();
-    for (const TPixelRect& rect : batch) {
-        bounds.Left = std::min(bounds.Left, rect.Left);
-        bounds.Top = std::min(bounds.Top, rect.Top);
-        bounds.Right = std::max(bounds.Right, rect.Right);
-        bounds.Bottom = std::max(bounds.Bottom, rect.Bottom);
-    }
-    return bounds;
-}
-
 }  // namespace vx

@@ -3,7 +3,6 @@
 //
 //   TKeyRange         the colours that count as the key: each channel from the key's up to key + tolerance
 //   RegionRectangles  every row's runs of other colours, in batches of RegionBatchSize
-//   BoundsOf          the rectangle around a batch
 #pragma once
 
 #include "skin/SkinFrames.h"
@@ -45,8 +44,5 @@ using TRectBatch = std::vector<TPixelRect>;
 // pixels. Raises EInvalidGraphic when the offsets carry the picture out of
 // int coordinates, or for a damaged pixel store.
 std::vector<TRectBatch> RegionRectangles(const TRawImage& image, int dx, int dy, const TKeyRange& key);
-
-// The smallest rectangle holding every one of batch; empty for an empty batch.
-TPixelRect BoundsOf(const TRectBatch& batch);
 
 }  // namespace vx

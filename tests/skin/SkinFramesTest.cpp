@@ -62,34 +62,41 @@ TEST(SkinFramesTest, FitsMarginsIntoTheFrameAndCollapsesThemForTheTarget) {
 }
 
 // Measured with the system's StretchBlt in COLORONCOLOR mode: for each
-// source and target width, the source column every target column shows.
+// source and target size, the source pixel every target pixel shows, across
+// and down (down measured only where noted).
 TEST(SkinFramesTest, StretchesAsTheSystemDoes) {
     struct Case {
         int source, target;
-        std::vector<int> columns;
+        std::vector<int> across, down;
     };
     const Case cases[] = {
-        {4, 7, {0, 0, 1, 1, 2, 3, 3}},
-        {4, 10, {0, 0, 0, 1, 1, 2, 2, 2, 3, 3}},
-        {3, 8, {0, 0, 0, 1, 1, 2, 2, 2}},
-        {10, 3, {2, 6, 9}},
-        {7, 4, {1, 3, 4, 6}},
-        {5, 5, {0, 1, 2, 3, 4}},
-        {2, 9, {0, 0, 0, 0, 0, 1, 1, 1, 1}},
-        {9, 2, {4, 8}},
-        {1, 5, {0, 0, 0, 0, 0}},
-        {6, 4, {1, 2, 4, 5}},
-        {13, 5, {2, 4, 7, 9, 12}},
+        {4, 7, {0, 0, 1, 1, 2, 3, 3}, {0, 0, 1, 1, 2, 3, 3}},
+        {3, 8, {0, 0, 0, 1, 1, 2, 2, 2}, {0, 0, 0, 1, 1, 2, 2, 2}},
+        {4, 10, {0, 0, 0, 1, 1, 2, 2, 2, 3, 3}, {}},
+        {2, 9, {0, 0, 0, 0, 0, 1, 1, 1, 1}, {}},
+        {1, 5, {0, 0, 0, 0, 0}, {}},
+        {5, 5, {0, 1, 2, 3, 4}, {}},
+        {10, 3, {2, 6, 9}, {0, 3, 7}},
+        {7, 4, {1, 3, 4, 6}, {0, 2, 4, 5}},
+        {9, 2, {4, 8}, {0, 5}},
+        {6, 4, {1, 2, 4, 5}, {0, 2, 3, 5}},
+        {13, 5, {2, 4, 7, 9, 12}, {0, 3, 5, 8, 10}},
+        {11, 5, {}, {0, 2, 4, 7, 9}},
     };
     for (const Case& c : cases) {
-        std::vector<int> columns;
-        for (int x = 0; x < c.target; ++x) columns.push_back(NearestSource(x, c.source, c.target));
-        EXPECT_EQ(columns, c.columns) << c.source << " to " << c.target;
-        // The same rule holds for rows.
+        std::vector<int> across, down;
+        for (int x = 0; x < c.target; ++x) {
+            across.push_back(NearestSource(x, c.source, c.target, TAxis::Across));
+            down.push_back(NearestSource(x, c.source, c.target, TAxis::Down));
+        }
+        if (!c.across.empty()) EXPECT_EQ(across, c.across) << c.source << " to " << c.target;
+        if (!c.down.empty()) EXPECT_EQ(down, c.down) << c.source << " to " << c.target;
+        // StretchCell follows the rule on both axes.
         TRawImage target;
-        target.Allocate(1, c.target, 32);
-        StretchCell(target, {0, 0, 1, c.target}, test::Numbered(1, c.source), {0, 0, 1, c.source});
-        for (int y = 0; y < c.target; ++y) EXPECT_EQ(test::SourceOf(target, 0, y).second, c.columns[size_t(y)]);
+        target.Allocate(c.target, c.target, 32);
+        StretchCell(target, {0, 0, c.target, c.target}, test::Numbered(c.source, c.source), {0, 0, c.source, c.source});
+        for (int i = 0; i < c.target; ++i)
+            EXPECT_EQ(test::SourceOf(target, i, i), std::pair(across[size_t(i)], down[size_t(i)]));
     }
 }
 

@@ -37,11 +37,7 @@ TEST(SkinRegionTest, TurnsEveryRowsRunsIntoRectangles) {
         {"all magenta", {"...", "..."}, 0, 0, {}},
         {"no magenta: the bounding rectangle, row by row", {"###", "###"}, 5, -7, {{5, -7, 8, -6}, {5, -6, 8, -5}}},
         {"corners cut", {".##.", "####", ".##."}, 0, 0, {{1, 0, 3, 1}, {0, 1, 4, 2}, {1, 2, 3, 3}}},
-        {"several runs a row, at both ends",
-         {"#.##.#"},
-         10,
-         20,
-         {{10, 20, 11, 21}, {12, 20, 14, 21}, {15, 20, 16, 21}}},
+        {"runs at both ends", {"#.##.#"}, 10, 20, {{10, 20, 11, 21}, {12, 20, 14, 21}, {15, 20, 16, 21}}},
         {"an empty row in between", {"#", ".", "#"}, 0, 0, {{0, 0, 1, 1}, {0, 2, 1, 3}}},
         {"no pixels", {}, 0, 0, {}},
     };
@@ -51,9 +47,6 @@ TEST(SkinRegionTest, TurnsEveryRowsRunsIntoRectangles) {
             EXPECT_EQ(All(batches), c.expected) << c.what;
             EXPECT_EQ(batches.size(), c.expected.empty() ? 0u : 1u) << c.what;
         }
-    const std::vector<TRectBatch> whole = RegionRectangles(Picture({"###", "###"}), 5, -7, SkinKeyRange());
-    EXPECT_EQ(BoundsOf(whole.at(0)), (TPixelRect{5, -7, 8, -5}));
-    EXPECT_EQ(BoundsOf({}), TPixelRect{});
 }
 
 TEST(SkinRegionTest, CountsColoursWithinTheToleranceAsTheKey) {
