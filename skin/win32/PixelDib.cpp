@@ -36,6 +36,7 @@ HBITMAP NewDib(int width, int height, int bits, void** memory) {
 
 TPixelDib::TPixelDib(const TRawImage& image)
     : width_(image.Empty() ? 0 : image.Width), height_(image.Empty() ? 0 : image.Height) {
+    CheckPixelStore(image);
     dc_.Attach(CreateCompatibleDC(nullptr));
     if (!dc_) throw EInvalidGraphic("Cannot make a device context for a bitmap");
     if (width_ == 0) return;

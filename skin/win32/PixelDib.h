@@ -13,7 +13,8 @@ namespace vx {
 
 class TPixelDib {
 public:
-    // Holds a copy of image (24 or 32 bits); raises EInvalidGraphic when the system refuses the bitmap.
+    // Holds a copy of image (24 or 32 bits); raises EInvalidGraphic for a
+    // damaged image or when the system refuses the bitmap.
     explicit TPixelDib(const TRawImage& image);
     ~TPixelDib();
     TPixelDib(const TPixelDib&) = delete;
