@@ -46,9 +46,10 @@ void CopyMapped(TRawImage& target, int x0, int x1, int y0, int y1, const TRawIma
 
 int NearestSource(int targetIndex, int sourceSize, int targetSize, TAxis axis) {
     const int64_t x = targetIndex, s = sourceSize, t = targetSize;
-    // In units of 1 / (2 s t): target pixel x's centre lies at (2x + 1) s,
-    // source pixel i's at (2i + 1) t, and source pixel i falls on target
-    // pixel x when x s < (i + 1/2) t <= (x + 1) s.
+    // Growing: the source pixel under target pixel x's centre, (x + 1/2) s / t;
+    // on a border between two, the lower one. Shrinking: several source
+    // pixels have their centres, (i + 1/2) t / s, on target pixel x (one on a
+    // border counting to the lower); across it takes the last, down the first.
     if (t >= s) return int(((2 * x + 1) * s - 1) / (2 * t));
     if (axis == TAxis::Across) return int((2 * (x + 1) * s - t) / (2 * t));
     return int((2 * x * s + t) / (2 * t));
@@ -73,8 +74,8 @@ void TileCell(TRawImage& target, const TPixelRect& area, const TRawImage& source
     CopyMapped(
         target, std::max(area.Left, 0), int(std::min<int64_t>(right, target.Width)), std::max(area.Top, 0),
         int(std::min<int64_t>(bottom, target.Height)), source,
-        [&](int x) { return from.Left + int((x - area.Left) % tileWidth); },
-        [&](int y) { return from.Top + int((y - area.Top) % tileHeight); });
+        [&](int x) { return from.Left + int((int64_t{x} - area.Left) % tileWidth); },
+        [&](int y) { return from.Top + int((int64_t{y} - area.Top) % tileHeight); });
 }
 
 }  // namespace vx
