@@ -1,8 +1,8 @@
 // Drives the skin's drawing with sizes, margins, frames and pixels taken from
 // the input. Whatever they are, the pictures have the size asked for and
-// zero fourth bytes, the edges never touch the centre or anything outside
-// their rectangle, and the region's rectangles cover exactly the pixels
-// outside the key colour.
+// zero fourth bytes, a grid without margins is the frame scaled, the edges
+// never touch the centre or anything outside their rectangle, and the
+// region's rectangles cover exactly the pixels outside the key colour.
 //
 // Input: flags, image width and height, frame count and number, four
 // margins, target width and height, the edges' left and top, the region's
@@ -111,7 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CheckPicture(ComposeNineSlice(width, height, image, margins, frame, flags & 16), width, height);
     CheckPicture(ComposeStrip(width, height, image, frame, margins.Left, margins.Right), width, height);
-    CheckPicture(ComposeFrame(width, height, image, frame), width, height);
+    const TRawImage scaled = ComposeFrame(width, height, image, frame);
+    CheckPicture(scaled, width, height);
+    // Without margins the grid is its centre alone: the frame scaled, or at its own size tiled.
+    Check(ComposeNineSlice(width, height, image, {}, frame, false).Pixels == scaled.Pixels);
+    const TPixelRect f = FrameRect(image, frame);
+    Check(ComposeNineSlice(f.Width(), f.Height(), image, {}, frame, true).Pixels ==
+          ComposeFrame(f.Width(), f.Height(), image, frame).Pixels);
 
     TRawImage before;
     before.Allocate(64, 64, 32);
