@@ -15,7 +15,7 @@ bool ChooseByAccessKeys(const TProgram& program, WORD menuKey, WORD itemKey) {
     PressKey(menuKey, {VK_MENU});
     if (!WaitUntil([&] { return program.PopupMenuShown(); }, 5000)) return false;
     PressKey(itemKey);
-    return WaitUntil([&] { return !program.PopupMenuShown(); }, 5000);
+    return WaitUntil([&] { return !program.PopupMenuShown() && !program.InMenu(); }, 5000);
 }
 
 TEST_F(ProgramTest, EveryWayToCloseEndsTheProgramAndEnciphers) {

@@ -100,7 +100,7 @@ TEST_F(ProgramTest, AltAndAnAccessKeyOpenTheMenus) {
         EXPECT_TRUE(WaitUntil([&] { return program.PopupMenuShown(); }, 5000));
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
-        EXPECT_TRUE(WaitUntil([&] { return !program.PopupMenuShown(); }, 5000));
+        EXPECT_TRUE(WaitUntil([&] { return !program.PopupMenuShown() && !program.InMenu(); }, 5000));
     }
     // Alt+F, D: the data location, then the keyboard is the main window's again.
     PressKey('F', {VK_MENU});

@@ -160,6 +160,11 @@ bool TProgram::PopupMenuShown() const {
     return shown != FALSE;
 }
 
+bool TProgram::InMenu() const {
+    GUITHREADINFO info{sizeof info};
+    return GetGUIThreadInfo(info_.dwThreadId, &info) && (info.flags & GUI_INMENUMODE) != 0;
+}
+
 bool TProgram::WaitForFocus(HWND window, DWORD milliseconds) const {
     return Poll(milliseconds, [&] { return Focus() == window; });
 }

@@ -35,8 +35,10 @@ public:
     HWND ActiveWindow() const;
     // Waits until the focus is on window; false after the timeout.
     bool WaitForFocus(HWND window, DWORD milliseconds = 10000) const;
-    // Whether a drop-down or pop-up menu of the program shows.
+    // Whether a drop-down or pop-up menu of the program shows, and whether
+    // the program is in a menu at all (the bar selected counts).
     bool PopupMenuShown() const;
+    bool InMenu() const;
     // Waits for the program to end; its exit code, or STILL_ACTIVE after the timeout.
     DWORD WaitForExit(DWORD milliseconds = 20000);
 
