@@ -33,7 +33,6 @@ const char* const kLanguageItems[] = {"Dansk", "English", "Norsk", "Svensk", "De
 const char* const kHelpPages[] = {"Help\\Dansk\\index.html", "Help\\Engelsk\\index.html", "Help\\Norsk\\index.html",
                                   "Help\\Svensk\\index.html", "Help\\Tysk\\index.html"};
 
-
 bool KnownLanguage(int language) { return language >= liDansk && language <= liDeutsch; }
 
 // The window waits at the smallest size until the login gives it its working size.
