@@ -419,7 +419,11 @@ HWND LogIn(const TProgram& program, const String& password, String* information)
         *information = program.WaitForMessageBox(&box);
         TProgram::Answer(box, IDOK);
     }
-    return WaitForMainWindow(program);
+    // The user starts once the main window is in front with the keyboard.
+    HWND main = WaitForMainWindow(program);
+    if (main && !Poll(10000, [&] { return GetForegroundWindow() == main && program.ActiveWindow() == main; }))
+        return nullptr;
+    return main;
 }
 
 namespace {
