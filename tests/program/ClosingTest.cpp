@@ -114,10 +114,8 @@ TEST_F(ProgramTest, AnEditNotYetPostedIsKeptAtTheEnd) {
         Close(main);
         ExpectEndedEnciphered(program);
     }
-    const String folder = ProgramDataFolder();
-    for (const String& name : RecordTableFiles())
-        RunTool("\"" + BinFolder() + "vaultrix-data.exe\" decipher \"" + folder + name + "\"");
-    paradox::Table records(folder + "PinCode.DB");
+    DecipherRecordFiles();
+    paradox::Table records(ProgramDataFolder() + kRecordTableFile);
     ASSERT_EQ(records.RecordCount(), 1);
     EXPECT_EQ(records.Text(0, 1), "Netbank");
     EXPECT_EQ(records.Text(0, 4), "12349");

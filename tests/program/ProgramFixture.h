@@ -48,6 +48,13 @@ protected:
         EXPECT_TRUE(PlainTableFile("Config.DB"));
     }
 
+    // Deciphers the record table's files with the data tool, for a test
+    // that reads what the program stored.
+    static void DecipherRecordFiles() {
+        for (const String& name : RecordTableFiles())
+            RunTool("\"" + BinFolder() + "vaultrix-data.exe\" decipher \"" + ProgramDataFolder() + name + "\"");
+    }
+
     std::vector<std::vector<uint8_t>> stored;
 };
 

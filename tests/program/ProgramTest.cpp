@@ -81,10 +81,8 @@ TEST_F(ProgramTest, ARegisterIsKeptEncipheredBetweenRuns) {
     Close(main);
     EXPECT_EQ(program.WaitForExit(), 0u);
 
-    const String folder = ProgramDataFolder();
-    for (const String& name : RecordTableFiles())
-        RunTool("\"" + BinFolder() + "vaultrix-data.exe\" decipher \"" + folder + name + "\"");
-    paradox::Table records(folder + "PinCode.DB");
+    DecipherRecordFiles();
+    paradox::Table records(ProgramDataFolder() + kRecordTableFile);
     ASSERT_EQ(records.RecordCount(), 2);
     EXPECT_EQ(records.Text(0, 1), "Netbank");
     EXPECT_EQ(records.Text(1, 1), "Skattekontoret");
