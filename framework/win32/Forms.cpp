@@ -42,6 +42,13 @@ bool ReadFormResource(TComponent* root, const String& name) {
     return true;
 }
 
+namespace {
+
+// A window that can take the focus or the activation.
+bool ShownAndEnabled(HWND window) { return IsWindowVisible(window) && IsWindowEnabled(window); }
+
+}  // namespace
+
 // ---- TCustomForm --------------------------------------------------------
 
 const TClassInfo& TCustomForm::StaticClassInfo() {
@@ -343,10 +350,7 @@ void TCustomForm::RestoreFocus() {
     HWND self = HandleOrNull();
     HWND focus = GetFocus();
     if (focus && IsChild(self, focus)) return;
-    const auto usable = [self](HWND h) {
-        return h && IsChild(self, h) && IsWindowVisible(h) && IsWindowEnabled(h);
-    };
-    if (usable(savedFocus_)) {
+    if (savedFocus_ && IsChild(self, savedFocus_) && ShownAndEnabled(savedFocus_)) {
         ::SetFocus(savedFocus_);
     } else if (activeControl_ && activeControl_->CanFocus()) {
         activeControl_->SetFocus();
@@ -377,7 +381,7 @@ void TCustomForm::WndProc(TMessage& m) {
         return;
     case CM_FOCUSCONTROL: {
         HWND control = reinterpret_cast<HWND>(m.LParam);
-        if (IsChild(HandleOrNull(), control) && IsWindowVisible(control) && IsWindowEnabled(control))
+        if (IsChild(HandleOrNull(), control) && ShownAndEnabled(control))
             ::SetFocus(control);
         return;
     }
@@ -435,8 +439,7 @@ TScreen::~TScreen() = default;
 
 TCustomForm* TScreen::FormToActivate(const TCustomForm* leaving) const {
     const auto usable = [leaving](TCustomForm* form) {
-        return form && form != leaving && form->HandleAllocated() && IsWindowVisible(form->HandleOrNull()) &&
-               IsWindowEnabled(form->HandleOrNull());
+        return form && form != leaving && form->HandleAllocated() && ShownAndEnabled(form->HandleOrNull());
     };
     for (TCustomForm* form : activeOrder_)
         if (usable(form)) return form;

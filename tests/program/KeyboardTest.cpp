@@ -67,9 +67,7 @@ TEST_F(ProgramTest, EnterAndF3FindTheNextMatchAndEscUndoesAnEdit) {
 
     // An empty search and "..." are no error.
     Click(MainControl(main, mcSearch));
-    PressKey(VK_HOME);
-    PressKey(VK_END, {VK_SHIFT});
-    PressKey(VK_DELETE);
+    ClearFocusedEdit();
     PressKey(VK_F3);
     EXPECT_EQ(program.WaitForMessageBox(nullptr, 1000), "");
     Close(main);

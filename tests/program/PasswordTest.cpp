@@ -21,12 +21,6 @@ String AnswerMessage(const TProgram& program, int button = IDOK) {
     return text;
 }
 
-void ClearField() {
-    PressKey(VK_HOME);
-    PressKey(VK_END, {VK_SHIFT});
-    PressKey(VK_DELETE);
-}
-
 TEST_F(ProgramTest, TheCurrentPasswordIsCheckedWhateverLeadsToOK) {
     {
         TProgram program;
@@ -66,7 +60,7 @@ TEST_F(ProgramTest, TheCurrentPasswordIsCheckedWhateverLeadsToOK) {
         TypeText("kiwi");
         PressKey(VK_TAB);
         ASSERT_TRUE(program.WaitForFocus(fresh));
-        ClearField();
+        ClearFocusedEdit();
         PressKey(VK_RETURN);
         EXPECT_NE(AnswerMessage(program, IDNO).find("tomt"), String::npos);
         EXPECT_TRUE(program.WaitForFocus(fresh));
@@ -113,7 +107,7 @@ TEST_F(ProgramTest, ANewPasswordIsTakenWholeOrRefused) {
         ASSERT_TRUE(program.WaitForFocus(fresh));
 
         // Eleven characters are taken whole.
-        ClearField();
+        ClearFocusedEdit();
         TypeText("Vinter20245");
         PressKey(VK_RETURN);
         EXPECT_EQ(AnswerMessage(program), "Password er \xE6ndret.");

@@ -319,6 +319,12 @@ void Click(HWND window) {
     ClickAt(window, r.right / 2, r.bottom / 2);
 }
 
+void ClearFocusedEdit() {
+    PressKey(VK_HOME);
+    PressKey(VK_END, {VK_SHIFT});
+    PressKey(VK_DELETE);
+}
+
 // The keys go where the focus is when the program takes them, so the click
 // must have put it into the edit first.
 void TypeInto(HWND edit, const String& text) {

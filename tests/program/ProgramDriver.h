@@ -90,6 +90,8 @@ void TypeText(const String& text);
 void ClickAt(HWND window, int x, int y, bool right = false);
 // Clicks the middle of a window (a button, a control).
 void Click(HWND window);
+// Empties the edit that has the focus, as a user selects its text and deletes it.
+void ClearFocusedEdit();
 // Clicks into an edit behind its text, then types.
 void TypeInto(HWND edit, const String& text);
 // Input is queued, and the program takes it in order: a test that goes on
